@@ -1,0 +1,143 @@
+#pragma once
+// Sparse containers for the string grid's cells: storage is spent only on the
+// sections of an index range that hold something, so a huge grid with a few
+// filled cells stays small. Nothing here knows about grids.
+
+#include "platform/Classes.h"
+#include "platform/Strings.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Platform {
+class TReader;
+class TWriter;
+}  // namespace Platform
+
+namespace MGrids {
+
+// Section size of a sparse array: SPASmall (16 slots) keeps small dimensions
+// cheap, SPALarge (256 slots) keeps the directory of large ones short.
+enum TSPAQuantum { SPASmall, SPALarge };
+
+// Visits one present item; a non-zero result stops the walk and is returned by ForAll.
+using TSPAApplyFunction = std::function<int(int Index, void* Item)>;
+
+// Indexes and item counts in a "List" stream stay below this bound, the most
+// lines a grid can have (0x7FFFFFE); a larger value can only come from damage,
+// and honouring it could allocate gigabytes.
+inline constexpr int MaxStreamedIndex = 0x7FFFFFE;
+
+// An array of untyped pointers over all non-negative indexes, kept as a
+// directory of fixed-size sections that exist only once a non-nil pointer was
+// stored in them. It owns its directory and sections, never what they point to.
+class TSparsePointerArray : public Platform::TObject {
+ public:
+  explicit TSparsePointerArray(TSPAQuantum Quantum);
+
+  // The pointer at Index, nil when absent (also for negative indexes).
+  void* ValueAt(int Index) const;
+  // The slot of Index, creating its section on demand; raises EListError for a
+  // negative Index.
+  void** SlotAt(int Index);
+  void StoreAt(int Index, void* Item);
+  // Calls ApplyFunction for every non-nil slot in ascending index order.
+  int ForAll(const TSPAApplyFunction& ApplyFunction) const;
+  void ResetHighBound();
+
+  // Highest index holding non-nil, or -1.
+  int HighBound() const { return FHighBound; }
+  int SectionSize() const { return FSectionSize; }
+
+ protected:
+  using TSection = std::unique_ptr<void*[]>;
+
+  std::size_t SectionOf(int Index) const;
+  void EmptyCache();
+
+  // Entry s is section s or null; the directory is exactly as long as the
+  // highest section written needs (its size is the count of directory slots).
+  std::vector<TSection> secDir;
+  int indexMask;
+  int secShift;
+  int FHighBound = -1;
+  int FSectionSize;
+  // One-entry read cache: reads of one index repeat often (read, then change).
+  mutable int cachedIndex = -1;
+  mutable void* cachedValue = nullptr;
+};
+
+// A list of untyped pointers with a Count, shifting items on insert and delete
+// like an ordinary list. Reading at or beyond Count yields nil; only negative
+// indexes are errors. It does not own its items.
+class TSparseList : public Platform::TObject {
+ public:
+  explicit TSparseList(TSPAQuantum Quantum);
+
+  void* GetItem(int Index) const;
+  // Count becomes one past the highest non-nil item afterwards.
+  void SetItem(int Index, void* Item);
+  // Inserting beyond the end leaves the gap nil and makes Count Index + 1.
+  void Insert(int Index, void* Item);
+  // Outside 0 .. Count - 1 nothing happens.
+  void Delete(int Index);
+  void Exchange(int Index1, int Index2);
+  void Move(int CurIndex, int NewIndex);
+  int ForAll(const TSPAApplyFunction& ApplyFunction) const { return FList->ForAll(ApplyFunction); }
+  // Empties the list without touching the items.
+  void Clear();
+
+  int Count() const { return FCount; }
+
+ protected:
+  std::unique_ptr<TSparsePointerArray> FList;
+  int FCount = 0;
+  TSPAQuantum FQuantum;
+};
+
+// One present item of a TStringSparseList.
+struct TStrItem {
+  Platform::TObject* FObject = nullptr;
+  QString FString;
+};
+
+// A string list whose items live in a TSparseList; an absent item reads as the
+// empty string with a nil object. The list owns its TStrItem records.
+class TStringSparseList : public Platform::TStrings {
+ public:
+  explicit TStringSparseList(TSPAQuantum Quantum);
+  ~TStringSparseList() override;
+
+  QString Get(int Index) const override;
+  int GetCount() const override { return FList->Count(); }
+  Platform::TObject* GetObject(int Index) const override;
+  void Put(int Index, const QString& S) override;
+  void PutObject(int Index, Platform::TObject* AObject) override;
+  void Insert(int Index, const QString& S) override;
+  void Delete(int Index) override;
+  void Exchange(int Index1, int Index2) override { FList->Exchange(Index1, Index2); }
+  void Clear() override;
+  // Streams the items as the property "List", always written.
+  void DefineProperties(Platform::TFiler& Filer) override;
+
+  const TSparseList& List() const { return *FList; }
+  const Platform::TNotifyEvent& OnChange() const { return FOnChange; }
+  void SetOnChange(Platform::TNotifyEvent Value) { FOnChange = std::move(Value); }
+
+ protected:
+  TStrItem* ItemAt(int Index) const;
+  // Hands Item over to the list at Index; on an exception Item is freed and the list is unchanged.
+  void StoreItem(int Index, std::unique_ptr<TStrItem> Item);
+  void Changed();
+  void ReadData(Platform::TReader& Reader);
+  void WriteData(Platform::TWriter& Writer) const;
+
+  std::unique_ptr<TSparseList> FList;
+  Platform::TNotifyEvent FOnChange;
+};
+
+}  // namespace MGrids

@@ -1,0 +1,231 @@
+// Construction, destruction, the window parameters and the setters that shape
+// the grid as a whole.
+
+#include "MGrids.h"
+
+#include <QScrollBar>
+
+namespace MGrids {
+
+namespace {
+// The gradient's end colour and its stream-storage test must agree, so both
+// come from here.
+TColor InitialGradientEndColor() { return Platform::GetShadowColor(0xF0F0F0, -25); }
+}  // namespace
+
+TMCustomGrid::TMCustomGrid(QWidget* AOwner) : TCustomControl(AOwner) {
+  FGradientEndColor = InitialGradientEndColor();
+  FColor = Platform::clWindow;
+  SetTabStop(true);
+  resize(FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
+  FHotTrackCell.Coord = {-1, -1};
+  FHotTrackCell.Pressed = false;
+  ResetCellPositions();
+  FMergedObjects = std::make_unique<TMergedObjects>(this);
+  FMergedSelection = NoMergedRect;
+  FHasFixZeroColMerg = false;
+  FHasFixZeroRowMerg = false;
+  FFirstTopLeftCoord = {FColCount, FRowCount};
+  CreateParams();
+}
+
+TMCustomGrid::~TMCustomGrid() = default;
+
+void TMCustomGrid::CreateParams() {
+  setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  const bool Vertical = FScrollBars == Platform::ssVertical || FScrollBars == Platform::ssBoth;
+  const bool Horizontal = FScrollBars == Platform::ssHorizontal || FScrollBars == Platform::ssBoth;
+  // A bar may show only where the scroll style allows it, and then exactly
+  // when its range is not empty.
+  setVerticalScrollBarPolicy(Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  if (FBorderStyle == Platform::bsSingle) {
+    // A 3D look gives a sunken client edge; otherwise a plain one-pixel border.
+    setFrameStyle(FCtl3D ? (QFrame::StyledPanel | QFrame::Sunken) : (QFrame::Box | QFrame::Plain));
+    setLineWidth(1);
+  } else {
+    setFrameStyle(QFrame::NoFrame);
+  }
+}
+
+TGridDrawingStyle TMCustomGrid::ResolvedDrawingStyle() const {
+  if (FDrawingStyle == gdsThemed && !Platform::ThemeControl(this)) return gdsClassic;
+  return FDrawingStyle;
+}
+
+void TMCustomGrid::CreateWnd() {
+  TCustomControl::CreateWnd();
+  FInternalDrawingStyle = ResolvedDrawingStyle();
+}
+
+void TMCustomGrid::ResetCellPositions() {
+  FTopLeft = {FFixedCols, FFixedRows};
+  FCurrent = FTopLeft;
+  FAnchor = FCurrent;
+  if (FOptions.Contains(goRowSelect)) FAnchor.X = FColCount - 1;
+}
+
+void TMCustomGrid::SetColCount(int Value) {
+  if (Value == FColCount) return;
+  if (Value < 1) Value = 1;
+  if (FFixedCols >= Value) SetFixedCols(Value - 1);
+  ChangeCounts(Value, FRowCount);
+  if (FOptions.Contains(goRowSelect)) {
+    FAnchor.X = FColCount - 1;
+    Invalidate();
+  }
+  FMergedObjects->UpdateFirstTopLeft();
+}
+
+void TMCustomGrid::SetRowCount(int Value) {
+  if (Value == FRowCount) return;
+  if (Value < 1) Value = 1;
+  if (FFixedRows >= Value) SetFixedRows(Value - 1);
+  ChangeCounts(FColCount, Value);
+  FMergedObjects->UpdateFirstTopLeft();
+}
+
+void TMCustomGrid::ChangeCounts(int NewColCount, int NewRowCount) {
+  const int OldColCount = FColCount;
+  const int OldRowCount = FRowCount;
+  FColCount = NewColCount;
+  FRowCount = NewRowCount;
+  if (FColCount < FFixedCols) FFixedCols = FColCount - 1;
+  if (FRowCount < FFixedRows) FFixedRows = FRowCount - 1;
+  try {
+    ResizeForCounts();
+  } catch (...) {
+    FColCount = OldColCount;
+    FRowCount = OldRowCount;
+    ResizeForCounts();
+    InvalidateAllCells();
+    throw;
+  }
+  InvalidateAllCells();
+  UpdateScrollRanges();
+  DoSizeChanged(OldColCount, OldRowCount);
+}
+
+void TMCustomGrid::ResizeForCounts() {
+  auto Resize = [](TExtentArray& Extents, int Count, int Default) {
+    if (Extents.Present()) SetExtentCount(Extents, Count, Default);
+  };
+  Resize(FColWidths, FColCount, FDefaultColWidth);
+  Resize(FTabStops, FColCount, 1);
+  Resize(FRowHeights, FRowCount, FDefaultRowHeight);
+  TGridCoord NewCurrent = FCurrent;
+  if (NewCurrent.Y >= FRowCount) NewCurrent.Y = FRowCount - 1;
+  if (NewCurrent.X >= FColCount) NewCurrent.X = FColCount - 1;
+  if (NewCurrent != FCurrent) SetCurrentCell(NewCurrent.X, NewCurrent.Y, true, true);
+  if (FAnchor != NewCurrent) ExtendSelection(NewCurrent.X, NewCurrent.Y);
+}
+
+void TMCustomGrid::DoSizeChanged(int OldColCount, int OldRowCount) {
+  (void)OldColCount;
+  (void)OldRowCount;
+}
+
+void TMCustomGrid::SetFixedCols(int Value) {
+  if (Value == FFixedCols) return;
+  if (Value < 0) RaiseGridError(SIndexOutOfRange);
+  if (Value >= FColCount) RaiseGridError(SFixedColTooBig);
+  if (Value > FFirstTopLeftCoord.X) RaiseGridError(SFixedInMergedCell);
+  FFixedCols = Value;
+  ResetCellPositions();
+  InvalidateAllCells();
+}
+
+void TMCustomGrid::SetFixedRows(int Value) {
+  if (Value == FFixedRows) return;
+  if (Value < 0) RaiseGridError(SIndexOutOfRange);
+  if (Value >= FRowCount) RaiseGridError(SFixedRowTooBig);
+  if (Value > FFirstTopLeftCoord.Y) RaiseGridError(SFixedInMergedCell);
+  FFixedRows = Value;
+  ResetCellPositions();
+  InvalidateAllCells();
+}
+
+void TMCustomGrid::SetOptions(TGridOptions Value) {
+  if (Value == FOptions) return;
+  if (Value.Contains(goRowSelect)) Value -= goAlwaysShowEditor;
+  FOptions = Value;
+  if (!FEditorMode) {
+    if (FOptions.Contains(goAlwaysShowEditor)) {
+      OpenEditor();
+    } else {
+      CloseEditor();
+    }
+  }
+  if (FOptions.Contains(goRowSelect)) SetCurrentCell(FCurrent.X, FCurrent.Y, true, false);
+  InvalidateAllCells();
+}
+
+void TMCustomGrid::SetDrawingStyle(TGridDrawingStyle Value) {
+  if (Value == FDrawingStyle) return;
+  FDrawingStyle = Value;
+  FInternalDrawingStyle = ResolvedDrawingStyle();
+  Repaint();
+}
+
+void TMCustomGrid::SetFixedColor(TColor Value) {
+  if (Value == FFixedColor) return;
+  FFixedColor = Value;
+  InvalidateAllCells();
+}
+
+void TMCustomGrid::SetGridLineWidth(int Value) {
+  if (Value == FGridLineWidth) return;
+  FGridLineWidth = Value;
+  InvalidateAllCells();
+}
+
+void TMCustomGrid::SetGradientStartColor(TColor Value) {
+  if (Value == FGradientStartColor) return;
+  FGradientStartColor = Value;
+  if (HandleAllocated()) Repaint();
+}
+
+void TMCustomGrid::SetGradientEndColor(TColor Value) {
+  if (Value == FGradientEndColor) return;
+  FGradientEndColor = Value;
+  if (HandleAllocated()) Repaint();
+}
+
+bool TMCustomGrid::GradientEndColorStored() const { return FGradientEndColor != InitialGradientEndColor(); }
+
+void TMCustomGrid::SetBorderStyle(TBorderStyle Value) {
+  if (Value == FBorderStyle) return;
+  FBorderStyle = Value;
+  RecreateWnd();
+}
+
+void TMCustomGrid::SetScrollBars(TScrollStyle Value) {
+  if (Value == FScrollBars) return;
+  FScrollBars = Value;
+  RecreateWnd();
+}
+
+void TMCustomGrid::SetCtl3D(bool Value) {
+  if (Value == FCtl3D) return;
+  FCtl3D = Value;
+  RecreateWnd();
+}
+
+void TMCustomGrid::SetTabStop(bool Value) {
+  FTabStop = Value;
+  setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TMCustomGrid::SetDefaultDrawing(bool Value) {
+  if (Value == FDefaultDrawing) return;
+  FDefaultDrawing = Value;
+  InvalidateAllCells();
+}
+
+void TMCustomGrid::SetColor(TColor Value) {
+  if (Value == FColor) return;
+  FColor = Value;
+  InvalidateAllCells();
+}
+
+}  // namespace MGrids

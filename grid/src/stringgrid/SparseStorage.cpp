@@ -1,0 +1,280 @@
+#include "mgrids/SparseStorage.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Stream.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace MGrids {
+
+namespace {
+
+// Per quantum: the index bits that pick a slot inside a section, and the shift
+// that turns an index into its section number. A section has mask + 1 slots.
+constexpr std::array<int, 2> IndexMasks{15, 255};
+constexpr std::array<int, 2> SectionShifts{4, 8};
+
+// Count is a 32-bit signed value, so the highest index a list can still count
+// is one below its maximum.
+constexpr int MaxListCount = std::numeric_limits<int>::max();
+
+void CheckStoreIndex(int Index) {
+  if (Index < 0 || Index >= MaxListCount) Platform::ListIndexError(Index);
+}
+
+// The sparse list keeps a TStringSparseList's items as untyped pointers that
+// the string list owns.
+TStrItem* AsItem(void* Item) { return static_cast<TStrItem*>(Item); }
+void FreeItem(void* Item) { delete AsItem(Item); }
+
+struct TStreamedItem {
+  int Index;
+  QString Text;
+};
+
+void CheckStreamed(int Value, int Limit, const char* What) {
+  if (Value < 0 || Value > Limit)
+    throw Platform::EReadError(QStringLiteral("Invalid \"List\" property: %1 %2 is outside 0..%3")
+                                   .arg(QLatin1String(What))
+                                   .arg(Value)
+                                   .arg(Limit));
+}
+
+// Reads and checks the whole "List" value before anything is applied, so a
+// damaged stream leaves the list as it was.
+std::vector<TStreamedItem> ReadStreamedItems(Platform::TReader& Reader) {
+  const int Count = Reader.ReadInteger();
+  CheckStreamed(Count, MaxStreamedIndex, "item count");
+  std::vector<TStreamedItem> Items;
+  for (int Item = 0; Item < Count; ++Item) {
+    const int Index = Reader.ReadInteger();
+    CheckStreamed(Index, MaxStreamedIndex - 1, "item index");
+    Items.push_back({Index, Reader.ReadString()});
+  }
+  return Items;
+}
+
+}  // namespace
+
+// --- TSparsePointerArray ---
+
+TSparsePointerArray::TSparsePointerArray(TSPAQuantum Quantum)
+    : indexMask(IndexMasks[Quantum]), secShift(SectionShifts[Quantum]), FSectionSize(indexMask + 1) {}
+
+std::size_t TSparsePointerArray::SectionOf(int Index) const {
+  // An unsigned shift: a negative index maps far past any directory the
+  // non-negative indexes can grow, so it never aliases a stored slot.
+  return static_cast<std::size_t>(static_cast<unsigned>(Index) >> secShift);
+}
+
+void TSparsePointerArray::EmptyCache() {
+  cachedIndex = -1;
+  cachedValue = nullptr;
+}
+
+void* TSparsePointerArray::ValueAt(int Index) const {
+  if (Index == cachedIndex) return cachedValue;
+  const std::size_t Section = SectionOf(Index);
+  void* Value = Section < secDir.size() && secDir[Section] ? secDir[Section][Index & indexMask] : nullptr;
+  cachedIndex = Index;
+  cachedValue = Value;
+  return Value;
+}
+
+void** TSparsePointerArray::SlotAt(int Index) {
+  if (Index < 0) Platform::ListIndexError(Index);
+  const std::size_t Section = SectionOf(Index);
+  if (Section >= secDir.size()) secDir.resize(Section + 1);
+  TSection& Slots = secDir[Section];
+  if (!Slots) Slots = std::make_unique<void*[]>(static_cast<std::size_t>(FSectionSize));
+  FHighBound = std::max(FHighBound, Index);
+  EmptyCache();
+  return &Slots[static_cast<std::size_t>(Index & indexMask)];
+}
+
+void TSparsePointerArray::StoreAt(int Index, void* Item) {
+  // Clearing an absent slot must not allocate its section.
+  if (!Item && !ValueAt(Index)) return;
+  *SlotAt(Index) = Item;
+  if (!Item) ResetHighBound();
+}
+
+int TSparsePointerArray::ForAll(const TSPAApplyFunction& ApplyFunction) const {
+  for (std::size_t Section = 0; Section < secDir.size(); ++Section) {
+    void* const* Slots = secDir[Section].get();
+    if (!Slots) continue;
+    const int FirstIndex = static_cast<int>(Section << secShift);
+    for (int Slot = 0; Slot < FSectionSize; ++Slot) {
+      if (!Slots[Slot]) continue;
+      if (const int Result = ApplyFunction(FirstIndex + Slot, Slots[Slot])) return Result;
+    }
+  }
+  return 0;
+}
+
+void TSparsePointerArray::ResetHighBound() {
+  int NewBound = -1;
+  ForAll([&](int Index, void*) {
+    if (Index > FHighBound) return 1;
+    NewBound = Index;
+    return 0;
+  });
+  FHighBound = NewBound;
+}
+
+// --- TSparseList ---
+
+TSparseList::TSparseList(TSPAQuantum Quantum)
+    : FList(std::make_unique<TSparsePointerArray>(Quantum)), FQuantum(Quantum) {}
+
+void* TSparseList::GetItem(int Index) const {
+  if (Index < 0) Platform::ListIndexError(Index);
+  return FList->ValueAt(Index);
+}
+
+void TSparseList::SetItem(int Index, void* Item) {
+  CheckStoreIndex(Index);
+  FList->StoreAt(Index, Item);
+  FCount = FList->HighBound() + 1;
+}
+
+void TSparseList::Insert(int Index, void* Item) {
+  CheckStoreIndex(Index);
+  if (FCount == MaxListCount) Platform::ListIndexError(Index);
+  for (int Source = FCount - 1; Source >= Index; --Source) FList->StoreAt(Source + 1, FList->ValueAt(Source));
+  FList->StoreAt(Index, Item);
+  FCount = std::max(FCount, Index) + 1;
+}
+
+void TSparseList::Delete(int Index) {
+  if (Index < 0 || Index >= FCount) return;
+  for (int Target = Index; Target < FCount; ++Target) FList->StoreAt(Target, FList->ValueAt(Target + 1));
+  FList->StoreAt(FCount, nullptr);
+  --FCount;
+}
+
+void TSparseList::Exchange(int Index1, int Index2) {
+  // Both checks come first so that a refused index leaves both items in place.
+  CheckStoreIndex(Index1);
+  CheckStoreIndex(Index2);
+  void* Item1 = GetItem(Index1);
+  void* Item2 = GetItem(Index2);
+  SetItem(Index1, Item2);
+  SetItem(Index2, Item1);
+}
+
+void TSparseList::Move(int CurIndex, int NewIndex) {
+  if (CurIndex == NewIndex) return;
+  void* Item = GetItem(CurIndex);
+  // Checked before the delete, or a refused target would lose the item.
+  CheckStoreIndex(NewIndex);
+  Delete(CurIndex);
+  Insert(NewIndex, Item);
+}
+
+void TSparseList::Clear() {
+  FList = std::make_unique<TSparsePointerArray>(FQuantum);
+  FCount = 0;
+}
+
+// --- TStringSparseList ---
+
+TStringSparseList::TStringSparseList(TSPAQuantum Quantum) : FList(std::make_unique<TSparseList>(Quantum)) {}
+
+TStringSparseList::~TStringSparseList() {
+  // Clear frees the items and then notifies OnChange; an exception from that
+  // handler must not escape a destructor, and by then nothing is left to undo.
+  try {
+    TStringSparseList::Clear();
+  } catch (...) {
+  }
+}
+
+TStrItem* TStringSparseList::ItemAt(int Index) const { return AsItem(FList->GetItem(Index)); }
+
+void TStringSparseList::StoreItem(int Index, std::unique_ptr<TStrItem> Item) {
+  FList->SetItem(Index, Item.get());
+  Item.release();
+}
+
+void TStringSparseList::Changed() {
+  if (FOnChange) FOnChange(this);
+}
+
+QString TStringSparseList::Get(int Index) const {
+  const TStrItem* Item = ItemAt(Index);
+  return Item ? Item->FString : QString();
+}
+
+Platform::TObject* TStringSparseList::GetObject(int Index) const {
+  const TStrItem* Item = ItemAt(Index);
+  return Item ? Item->FObject : nullptr;
+}
+
+void TStringSparseList::Put(int Index, const QString& S) {
+  TStrItem* Old = ItemAt(Index);
+  Platform::TObject* Object = Old ? Old->FObject : nullptr;
+  // An item with neither text nor object is not kept: its slot becomes nil.
+  StoreItem(Index, S.isEmpty() && !Object ? nullptr : std::make_unique<TStrItem>(TStrItem{Object, S}));
+  FreeItem(Old);
+  Changed();
+}
+
+void TStringSparseList::PutObject(int Index, Platform::TObject* AObject) {
+  if (TStrItem* Item = ItemAt(Index))
+    Item->FObject = AObject;
+  else if (AObject)
+    StoreItem(Index, std::make_unique<TStrItem>(TStrItem{AObject, QString()}));
+  Changed();
+}
+
+void TStringSparseList::Insert(int Index, const QString& S) {
+  auto Item = std::make_unique<TStrItem>(TStrItem{nullptr, S});
+  FList->Insert(Index, Item.get());
+  Item.release();
+  Changed();
+}
+
+void TStringSparseList::Delete(int Index) {
+  TStrItem* Item = ItemAt(Index);
+  FList->Delete(Index);
+  FreeItem(Item);
+  Changed();
+}
+
+void TStringSparseList::Clear() {
+  FList->ForAll([](int, void* Item) {
+    FreeItem(Item);
+    return 0;
+  });
+  FList->Clear();
+  Changed();
+}
+
+void TStringSparseList::DefineProperties(Platform::TFiler& Filer) {
+  Filer.DefineProperty(
+      QStringLiteral("List"), [this](Platform::TReader& Reader) { ReadData(Reader); },
+      [this](Platform::TWriter& Writer) { WriteData(Writer); }, true);
+}
+
+void TStringSparseList::ReadData(Platform::TReader& Reader) {
+  for (const auto& [Index, Text] : ReadStreamedItems(Reader)) InsertObject(Index, Text, nullptr);
+}
+
+void TStringSparseList::WriteData(Platform::TWriter& Writer) const {
+  int Present = 0;
+  FList->ForAll([&Present](int, void*) {
+    ++Present;
+    return 0;
+  });
+  Writer.WriteInteger(Present);
+  FList->ForAll([&Writer](int Index, void* Item) {
+    Writer.WriteInteger(Index);
+    Writer.WriteString(AsItem(Item)->FString);
+    return 0;
+  });
+}
+
+}  // namespace MGrids
