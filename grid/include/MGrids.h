@@ -7,12 +7,14 @@
 // have their own headers under mgrids/.
 
 #include "mgrids/ExtentArray.h"
+#include "mgrids/GridMetrics.h"
 #include "mgrids/GridTypes.h"
 #include "mgrids/MergedRegistry.h"
 
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 
+#include <array>
 #include <memory>
 
 namespace MGrids {
@@ -20,6 +22,11 @@ namespace MGrids {
 using Platform::TBorderStyle;
 using Platform::TColor;
 using Platform::TScrollStyle;
+
+// The up to four bands by which two pixel rectangles differ, all zero where
+// there is none; redrawing them redraws exactly what a selection change
+// uncovered.
+std::array<TRect, 4> RectDifferenceBands(const TRect& R1, const TRect& R2);
 
 class TMCustomGrid : public Platform::TCustomControl {
  public:
@@ -78,7 +85,18 @@ class TMCustomGrid : public Platform::TCustomControl {
   bool TabStop() const { return FTabStop; }
   void SetTabStop(bool Value);
 
+  // Geometry.
+  TGridCoord MouseCoord(int X, int Y);
+  int GridWidth();
+  int GridHeight();
+  int VisibleColCount();
+  int VisibleRowCount();
+  // Whether the layout is mirrored for a right-to-left language.
+  bool UseRightToLeftAlignment() const { return layoutDirection() == Qt::RightToLeft; }
+
   void DefineProperties(Platform::TFiler& Filer) override;
+
+  TNotifyEvent OnClick;
 
  protected:
   friend class TMergedObjects;
@@ -105,13 +123,55 @@ class TMCustomGrid : public Platform::TCustomControl {
   // The drawing style in effect, after the themed-to-classic fallback.
   TGridDrawingStyle ResolvedDrawingStyle() const;
 
-  // Operations of the geometry, selection, scrolling and editing code that
-  // the model calls.
+  // Metrics and cell geometry.
+  void ComputeMetrics(TGridMetrics& Metrics);
+  void ComputeMetricsForSize(TGridMetrics& Metrics, int AWidth, int AHeight);
+  void ComputeFixedMetrics(TGridMetrics& Metrics);
+  TGridCoord CellAtPoint(int X, int Y, const TGridMetrics& Metrics) const;
+  TGridCoord MaxTopLeft(TGridCoord Coord, const TGridMetrics& Metrics) const;
+  void RangeToScreenRect(TGridRect GridRect, TRect& ScreenRect, bool IncludeLine);
+  // The same in left-to-right terms on given metrics.
+  void RangeToScreenRectIn(const TGridMetrics& Metrics, TGridRect GridRect, TRect& ScreenRect,
+                           bool IncludeLine) const;
+  // Mirrors a left-to-right rectangle into client coordinates when the grid
+  // is right-to-left and no mirrored canvas does it.
+  TRect MirroredOutsidePaint(TRect R) const;
+  TRect RangeRect(int ALeft, int ATop, int ARight, int ABottom);
+  TRect CellRect(int ACol, int ARow);
+  bool IsSizingPoint(int X, int Y);
+  bool IsMergedPaintCell(int ACol, int ARow);
+  void MergedAreaRect(const TGridMetrics& Metrics, bool UseMetrics, int ALeftCol, int ATopRow, TRect& R);
+  // True while painting into a mirrored canvas, where rectangles stay in
+  // left-to-right terms and the canvas maps them.
+  bool CanvasMirrored() const { return FCanvasMirrored; }
+
+  // Invalidation.
+  void InvalidateCellAt(int ACol, int ARow);
+  void InvalidateRange(TGridRect R);
   void InvalidateAllCells();
+
+  // Selection and the current cell.
+  TGridRect Selection() const { return CoordsToGridRect(FCurrent, FAnchor); }
+  void SetSelection(const TGridRect& Value);
+  void SetCurrentCell(int ACol, int ARow, bool WithAnchor, bool MakeVisible);
+  void GoToCell(int ACol, int ARow, bool WithAnchor);
+  void ExtendSelection(TGridCoord ACell);
+  void ScrollCellIntoView(TGridCoord ACell);
+  void SetTopLeftCell(int ALeft, int ATop);
+  void RedrawSelectionChange(const TGridRect& OldSelection);
+  void SnapSelectionToMergedArea();
+  virtual bool CanSelectCell(int ACol, int ARow);
+  virtual void Click();
+
+  // Mouse hit testing.
+  virtual void HitTestSizing(int X, int Y, TGridState& State, int& Index, int& SizingPos, int& SizingOfs,
+                             TGridMetrics& Metrics);
+
+  // Operations of the scrolling and editing code.
+  void ApplyTopLeftMove(TGridCoord OldTopLeft);
+  virtual void TopLeftCellChanged();
   void UpdateScrollRanges();
   void UpdateInplaceEditor();
-  void SetCurrentCell(int ACol, int ARow, bool MoveAnchor, bool Show);
-  void ExtendSelection(int ACol, int ARow);
   void OpenEditor();
   void CloseEditor();
 
@@ -186,13 +246,52 @@ class TMCustomGrid : public Platform::TCustomControl {
   int FInplaceCol = -1;
   int FInplaceRow = -1;
 
+  bool FCanvasMirrored = false;
+
  private:
   void ReadColWidths(Platform::TReader& Reader);
   void WriteColWidths(Platform::TWriter& Writer);
   void ReadRowHeights(Platform::TReader& Reader);
   void WriteRowHeights(Platform::TWriter& Writer);
-  // Runs the size-table part of a count change; see ChangeCounts.
-  void ResizeForCounts();
+  // The part of a count change that is run again, with the old counts, when
+  // it fails.
+  void ApplyCounts(const TGridMetrics& OldMetrics, TGridCoord OldCounts);
+  void RedrawAfterCountChange(const TGridMetrics& OldMetrics);
+};
+
+// Adds owner drawing, the selection and edit events and the public cell
+// geometry.
+class TMCustomDrawGrid : public TMCustomGrid {
+ public:
+  using TMCustomGrid::TMCustomGrid;
+
+  TRect CellRect(int ACol, int ARow) { return TMCustomGrid::CellRect(ACol, ARow); }
+  void MouseToCell(int X, int Y, int& ACol, int& ARow);
+
+  int Col() const { return FCurrent.X; }
+  void SetCol(int Value);
+  int Row() const { return FCurrent.Y; }
+  void SetRow(int Value);
+  int LeftCol() const { return FTopLeft.X; }
+  void SetLeftCol(int Value);
+  int TopRow() const { return FTopLeft.Y; }
+  void SetTopRow(int Value);
+  using TMCustomGrid::Selection;
+  using TMCustomGrid::SetSelection;
+
+  TSelectCellEvent OnSelectCell;
+  TDrawCellEvent OnDrawCell;
+  TNotifyEvent OnTopLeftChanged;
+
+ protected:
+  bool CanSelectCell(int ACol, int ARow) override;
+  void TopLeftCellChanged() override;
+};
+
+// The draw grid with its properties and events published.
+class TMDrawGrid : public TMCustomDrawGrid {
+ public:
+  using TMCustomDrawGrid::TMCustomDrawGrid;
 };
 
 }  // namespace MGrids

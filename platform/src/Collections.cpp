@@ -52,7 +52,8 @@ void TCollection::DeleteIf(const std::function<bool(const TCollectionItem&)>& Pr
   // The predicate runs for every item before anything moves, so an exception
   // from it leaves the collection untouched.
   std::vector<bool> Doomed(FItems.size());
-  std::transform(FItems.begin(), FItems.end(), Doomed.begin(), [&](const auto& Item) { return Predicate(*Item); });
+  std::transform(FItems.begin(), FItems.end(), Doomed.begin(),
+                 [&](const auto& Item) { return Predicate(*Item); });
   const auto FirstDoomed = std::find(Doomed.begin(), Doomed.end(), true);
   if (FirstDoomed == Doomed.end()) return;
 

@@ -23,37 +23,37 @@ constexpr TPaletteEntry Disabled(QPalette::ColorRole Role) { return {QPalette::D
 // The palette role that plays each system colour's part, by index. Index 25 is
 // unassigned, as in the system colour table the indexes come from.
 const std::array<std::optional<TPaletteEntry>, 31> SystemColorRoles = {
-    Active(QPalette::Button),               // clScrollBar
-    Active(QPalette::Window),               // clBackground
-    Active(QPalette::Highlight),            // clActiveCaption
-    Inactive(QPalette::Highlight),          // clInactiveCaption
-    Active(QPalette::Window),               // clMenu
-    Active(QPalette::Base),                 // clWindow
-    Active(QPalette::Shadow),               // clWindowFrame
-    Active(QPalette::WindowText),           // clMenuText
-    Active(QPalette::Text),                 // clWindowText
-    Active(QPalette::HighlightedText),      // clCaptionText
-    Active(QPalette::Window),               // clActiveBorder
-    Inactive(QPalette::Window),             // clInactiveBorder
-    Active(QPalette::Mid),                  // clAppWorkSpace
-    Active(QPalette::Highlight),            // clHighlight
-    Active(QPalette::HighlightedText),      // clHighlightText
-    Active(QPalette::Button),               // clBtnFace
-    Active(QPalette::Dark),                 // clBtnShadow
-    Disabled(QPalette::Text),               // clGrayText
-    Active(QPalette::ButtonText),           // clBtnText
-    Inactive(QPalette::HighlightedText),    // clInactiveCaptionText
-    Active(QPalette::Light),                // clBtnHighlight
-    Active(QPalette::Shadow),               // cl3DDkShadow
-    Active(QPalette::Midlight),             // cl3DLight
-    Active(QPalette::ToolTipText),          // clInfoText
-    Active(QPalette::ToolTipBase),          // clInfoBk
-    std::nullopt,                           // unassigned
-    Active(QPalette::Link),                 // clHotLight
-    Active(QPalette::Highlight),            // clGradientActiveCaption
-    Inactive(QPalette::Highlight),          // clGradientInactiveCaption
-    Active(QPalette::Highlight),            // clMenuHighlight
-    Active(QPalette::Window),               // clMenuBar
+    Active(QPalette::Button),             // clScrollBar
+    Active(QPalette::Window),             // clBackground
+    Active(QPalette::Highlight),          // clActiveCaption
+    Inactive(QPalette::Highlight),        // clInactiveCaption
+    Active(QPalette::Window),             // clMenu
+    Active(QPalette::Base),               // clWindow
+    Active(QPalette::Shadow),             // clWindowFrame
+    Active(QPalette::WindowText),         // clMenuText
+    Active(QPalette::Text),               // clWindowText
+    Active(QPalette::HighlightedText),    // clCaptionText
+    Active(QPalette::Window),             // clActiveBorder
+    Inactive(QPalette::Window),           // clInactiveBorder
+    Active(QPalette::Mid),                // clAppWorkSpace
+    Active(QPalette::Highlight),          // clHighlight
+    Active(QPalette::HighlightedText),    // clHighlightText
+    Active(QPalette::Button),             // clBtnFace
+    Active(QPalette::Dark),               // clBtnShadow
+    Disabled(QPalette::Text),             // clGrayText
+    Active(QPalette::ButtonText),         // clBtnText
+    Inactive(QPalette::HighlightedText),  // clInactiveCaptionText
+    Active(QPalette::Light),              // clBtnHighlight
+    Active(QPalette::Shadow),             // cl3DDkShadow
+    Active(QPalette::Midlight),           // cl3DLight
+    Active(QPalette::ToolTipText),        // clInfoText
+    Active(QPalette::ToolTipBase),        // clInfoBk
+    std::nullopt,                         // unassigned
+    Active(QPalette::Link),               // clHotLight
+    Active(QPalette::Highlight),          // clGradientActiveCaption
+    Inactive(QPalette::Highlight),        // clGradientInactiveCaption
+    Active(QPalette::Highlight),          // clMenuHighlight
+    Active(QPalette::Window),             // clMenuBar
 };
 
 constexpr int HLSMax = 240;
@@ -138,10 +138,12 @@ TColor ColorHLSToRGB(int Hue, int Luminance, int Saturation) {
     const int Grey = Luminance * RGBMax / HLSMax;
     return RGB(Grey, Grey, Grey);
   }
-  const int Magic2 = Luminance <= HLSMax / 2 ? (Luminance * (HLSMax + Saturation) + HLSMax / 2) / HLSMax
-                                             : Luminance + Saturation - (Luminance * Saturation + HLSMax / 2) / HLSMax;
+  const int Magic2 = Luminance <= HLSMax / 2
+                         ? (Luminance * (HLSMax + Saturation) + HLSMax / 2) / HLSMax
+                         : Luminance + Saturation - (Luminance * Saturation + HLSMax / 2) / HLSMax;
   const int Magic1 = 2 * Luminance - Magic2;
-  return RGB(ToRGBScale(HueToRGB(Magic1, Magic2, Hue + HLSMax / 3)), ToRGBScale(HueToRGB(Magic1, Magic2, Hue)),
+  return RGB(ToRGBScale(HueToRGB(Magic1, Magic2, Hue + HLSMax / 3)),
+             ToRGBScale(HueToRGB(Magic1, Magic2, Hue)),
              ToRGBScale(HueToRGB(Magic1, Magic2, Hue - HLSMax / 3)));
 }
 

@@ -25,7 +25,8 @@ bool FitsShortLatin1(const QString& S) {
 // refused along with names that do not fit.
 QByteArray ShortName(const QString& Name) {
   if (Name.isEmpty() || !FitsShortLatin1(Name)) {
-    throw EWriteError(QStringLiteral("Name '%1' cannot be written: it must be 1 to 255 Latin-1 characters").arg(Name));
+    throw EWriteError(
+        QStringLiteral("Name '%1' cannot be written: it must be 1 to 255 Latin-1 characters").arg(Name));
   }
   return char(Name.size()) + Name.toLatin1();
 }

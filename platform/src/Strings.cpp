@@ -61,9 +61,9 @@ int TStrings::IndexOfObject(TObject* AObject) const {
 }
 
 void TStrings::Exchange(int Index1, int Index2) {
-  TStringsUpdate Update(*this);
   const QString String1 = Get(Index1);
   TObject* const Object1 = GetObject(Index1);
+  TStringsUpdate Update(*this);
   Put(Index1, Get(Index2));
   PutObject(Index1, GetObject(Index2));
   Put(Index2, String1);
@@ -72,9 +72,10 @@ void TStrings::Exchange(int Index1, int Index2) {
 
 void TStrings::Move(int CurIndex, int NewIndex) {
   if (CurIndex == NewIndex) return;
-  TStringsUpdate Update(*this);
+  // Read before the update opens, so that a bad index reports no change.
   const QString S = Get(CurIndex);
   TObject* const Object = GetObject(CurIndex);
+  TStringsUpdate Update(*this);
   Delete(CurIndex);
   try {
     InsertObject(NewIndex, S, Object);

@@ -1,23 +1,175 @@
-// The current cell, the anchor and the selection.
+// The current cell, the anchor, the selection and the first scrolled cell.
 
 #include "MGrids.h"
 
+#include <array>
+
 namespace MGrids {
 
-void TMCustomGrid::SetCurrentCell(int ACol, int ARow, bool MoveAnchor, bool Show) {
-  (void)Show;
-  FCurrent = {ACol, ARow};
-  if (MoveAnchor || !FOptions.Contains(goRangeSelect)) FAnchor = FCurrent;
-  if (FOptions.Contains(goRowSelect)) {
-    FCurrent.X = FFixedCols;
-    FAnchor.X = FColCount - 1;
+std::array<TRect, 4> RectDifferenceBands(const TRect& R1, const TRect& R2) {
+  std::array<TRect, 4> Bands{};
+  const TRect I = Platform::IntersectRect(R1, R2);
+  if (I.IsEmpty()) {
+    Bands[0] = R1;
+    Bands[1] = R2;
+    return Bands;
   }
-  InvalidateAllCells();
+  const TRect U{std::min(R1.Left, R2.Left), std::min(R1.Top, R2.Top), std::max(R1.Right, R2.Right),
+                std::max(R1.Bottom, R2.Bottom)};
+  auto Inside = [&](TPoint P) { return PointInRectInclusive(P.X, P.Y, R1) || PointInRectInclusive(P.X, P.Y, R2); };
+  auto Band = [&](TPoint P1, TPoint P2, TPoint P3, TRect& Out) {
+    if (Inside(P1)) {
+      const TPoint BottomRight = Inside(P3) ? P3 : P2;
+      Out = {P1.X, P1.Y, BottomRight.X, BottomRight.Y};
+    } else if (Inside(P2)) {
+      Out = {P2.X, P2.Y, P3.X, P3.Y};
+    } else {
+      return false;
+    }
+    return true;
+  };
+  if (Band({U.Left, U.Top}, {U.Left, I.Top}, {U.Left, I.Bottom}, Bands[0])) Bands[0].Right = I.Left;
+  if (Band({I.Left, U.Top}, {I.Right, U.Top}, {U.Right, U.Top}, Bands[1])) Bands[1].Bottom = I.Top;
+  if (Band({U.Right, I.Top}, {U.Right, I.Bottom}, {U.Right, U.Bottom}, Bands[2])) Bands[2].Left = I.Right;
+  if (Band({U.Left, U.Bottom}, {I.Left, U.Bottom}, {I.Right, U.Bottom}, Bands[3])) Bands[3].Top = I.Bottom;
+  return Bands;
 }
 
-void TMCustomGrid::ExtendSelection(int ACol, int ARow) {
+void TMCustomGrid::SetSelection(const TGridRect& Value) {
+  const TGridRect OldSelection = Selection();
+  FAnchor = Value.TopLeft();
+  FCurrent = Value.BottomRight();
+  RedrawSelectionChange(OldSelection);
+}
+
+void TMCustomGrid::SetCurrentCell(int ACol, int ARow, bool WithAnchor, bool MakeVisible) {
+  if (ACol < 0 || ARow < 0 || ACol >= FColCount || ARow >= FRowCount) RaiseGridError(SIndexOutOfRange);
+  if (!CanSelectCell(ACol, ARow)) return;
+  const TGridRect OldSelection = Selection();
+  const TGridCoord OldCurrent = FCurrent;
   FCurrent = {ACol, ARow};
-  InvalidateAllCells();
+  if (!FOptions.Contains(goAlwaysShowEditor)) CloseEditor();
+  if (WithAnchor || !FOptions.Contains(goRangeSelect)) {
+    FAnchor = FCurrent;
+    if (FOptions.Contains(goRowSelect)) FAnchor.X = FColCount - 1;
+  }
+  if (MakeVisible) {
+    // A merged area comes into view from its top-left cell.
+    if (IsMergedCell(ACol, ARow)) {
+      ScrollCellIntoView(FMergedSelection.TopLeft());
+    } else {
+      ScrollCellIntoView({ACol, ARow});
+    }
+  }
+  if (FOptions.Contains(goRowSelect)) FCurrent.X = FFixedCols;
+  RedrawSelectionChange(OldSelection);
+  InvalidateCellAt(OldCurrent.X, OldCurrent.Y);
+  InvalidateCellAt(ACol, ARow);
+}
+
+void TMCustomGrid::GoToCell(int ACol, int ARow, bool WithAnchor) {
+  // Every way into a merged area lands on its bottom-right cell, which the
+  // keyboard's steps out of the area rely on.
+  TGridCoord Target{ACol, ARow};
+  if (IsMergedCell(ACol, ARow)) Target = FMergedSelection.BottomRight();
+  SetCurrentCell(Target.X, Target.Y, WithAnchor, true);
+  UpdateInplaceEditor();
+  Click();
+}
+
+void TMCustomGrid::ExtendSelection(TGridCoord ACell) {
+  if (FOptions.Contains(goRangeSelect) && !FOptions.Contains(goEditing)) {
+    const TGridRect OldSelection = Selection();
+    FAnchor = ACell;
+    if (FOptions.Contains(goRowSelect)) FAnchor.X = FColCount - 1;
+    ScrollCellIntoView(ACell);
+    RedrawSelectionChange(OldSelection);
+  } else {
+    SetCurrentCell(ACell.X, ACell.Y, true, true);
+  }
+}
+
+void TMCustomGrid::SnapSelectionToMergedArea() {
+  const TGridRect Current = Selection();
+  if (IsMergedCell(Current.Left, Current.Top)) SetSelection(FMergedSelection);
+}
+
+void TMCustomGrid::ScrollCellIntoView(TGridCoord ACell) {
+  if (!HandleAllocated()) return;
+  TGridMetrics M;
+  ComputeMetrics(M);
+  if (ACell.X <= M.Horz.LastFullCell && ACell.Y <= M.Vert.LastFullCell && ACell.X >= FTopLeft.X &&
+      ACell.Y >= FTopLeft.Y)
+    return;
+  const TGridCoord OldTopLeft = FTopLeft;
+  const TGridCoord MaxCell = MaxTopLeft(ACell, M);
+  Update();
+  if (ACell.X < FTopLeft.X) {
+    FTopLeft.X = ACell.X;
+  } else if (ACell.X > M.Horz.LastFullCell) {
+    FTopLeft.X = MaxCell.X;
+  }
+  if (ACell.Y < FTopLeft.Y) {
+    FTopLeft.Y = ACell.Y;
+  } else if (ACell.Y > M.Vert.LastFullCell) {
+    FTopLeft.Y = MaxCell.Y;
+  }
+  ApplyTopLeftMove(OldTopLeft);
+}
+
+void TMCustomGrid::SetTopLeftCell(int ALeft, int ATop) {
+  if (TGridCoord{ALeft, ATop} == FTopLeft) return;
+  Update();
+  const TGridCoord OldTopLeft = FTopLeft;
+  FTopLeft = {ALeft, ATop};
+  ApplyTopLeftMove(OldTopLeft);
+}
+
+void TMCustomGrid::RedrawSelectionChange(const TGridRect& OldSelection) {
+  if (!HandleAllocated()) return;
+  TRect OldRect, NewRect;
+  RangeToScreenRect(OldSelection, OldRect, true);
+  RangeToScreenRect(Selection(), NewRect, true);
+  for (const TRect& Band : RectDifferenceBands(OldRect, NewRect))
+    if (Band != TRect{}) InvalidateRect(Band, false);
+}
+
+bool TMCustomGrid::CanSelectCell(int ACol, int ARow) {
+  (void)ACol;
+  (void)ARow;
+  return true;
+}
+
+void TMCustomGrid::Click() {
+  if (OnClick) OnClick(this);
+}
+
+bool TMCustomDrawGrid::CanSelectCell(int ACol, int ARow) {
+  bool CanSelect = true;
+  if (OnSelectCell) OnSelectCell(this, ACol, ARow, CanSelect);
+  return CanSelect;
+}
+
+void TMCustomDrawGrid::SetCol(int Value) {
+  if (Value != FCurrent.X) GoToCell(Value, FCurrent.Y, true);
+}
+
+void TMCustomDrawGrid::SetRow(int Value) {
+  if (Value != FCurrent.Y) GoToCell(FCurrent.X, Value, true);
+}
+
+void TMCustomDrawGrid::SetLeftCol(int Value) {
+  if (Value != FTopLeft.X) SetTopLeftCell(Value, FTopLeft.Y);
+}
+
+void TMCustomDrawGrid::SetTopRow(int Value) {
+  if (Value != FTopLeft.Y) SetTopLeftCell(FTopLeft.X, Value);
+}
+
+void TMCustomDrawGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) {
+  const TGridCoord Cell = MouseCoord(X, Y);
+  ACol = Cell.X;
+  ARow = Cell.Y;
 }
 
 }  // namespace MGrids

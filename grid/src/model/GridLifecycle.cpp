@@ -3,7 +3,7 @@
 
 #include "MGrids.h"
 
-#include <QScrollBar>
+#include <algorithm>
 
 namespace MGrids {
 
@@ -86,27 +86,25 @@ void TMCustomGrid::SetRowCount(int Value) {
 }
 
 void TMCustomGrid::ChangeCounts(int NewColCount, int NewRowCount) {
-  const int OldColCount = FColCount;
-  const int OldRowCount = FRowCount;
+  TGridMetrics OldMetrics;
+  if (HandleAllocated()) ComputeMetrics(OldMetrics);
+  const TGridCoord OldCounts{FColCount, FRowCount};
   FColCount = NewColCount;
   FRowCount = NewRowCount;
   if (FColCount < FFixedCols) FFixedCols = FColCount - 1;
   if (FRowCount < FFixedRows) FFixedRows = FRowCount - 1;
   try {
-    ResizeForCounts();
+    ApplyCounts(OldMetrics, OldCounts);
   } catch (...) {
-    FColCount = OldColCount;
-    FRowCount = OldRowCount;
-    ResizeForCounts();
+    FColCount = OldCounts.X;
+    FRowCount = OldCounts.Y;
+    ApplyCounts(OldMetrics, OldCounts);
     InvalidateAllCells();
     throw;
   }
-  InvalidateAllCells();
-  UpdateScrollRanges();
-  DoSizeChanged(OldColCount, OldRowCount);
 }
 
-void TMCustomGrid::ResizeForCounts() {
+void TMCustomGrid::ApplyCounts(const TGridMetrics& OldMetrics, TGridCoord OldCounts) {
   auto Resize = [](TExtentArray& Extents, int Count, int Default) {
     if (Extents.Present()) SetExtentCount(Extents, Count, Default);
   };
@@ -117,7 +115,32 @@ void TMCustomGrid::ResizeForCounts() {
   if (NewCurrent.Y >= FRowCount) NewCurrent.Y = FRowCount - 1;
   if (NewCurrent.X >= FColCount) NewCurrent.X = FColCount - 1;
   if (NewCurrent != FCurrent) SetCurrentCell(NewCurrent.X, NewCurrent.Y, true, true);
-  if (FAnchor != NewCurrent) ExtendSelection(NewCurrent.X, NewCurrent.Y);
+  if (FAnchor != NewCurrent) ExtendSelection(NewCurrent);
+  RedrawAfterCountChange(OldMetrics);
+  UpdateScrollRanges();
+  DoSizeChanged(OldCounts.X, OldCounts.Y);
+}
+
+void TMCustomGrid::RedrawAfterCountChange(const TGridMetrics& OldMetrics) {
+  if (VirtualView || !HandleAllocated() || FTopLeft.X != OldMetrics.Horz.FirstScrollCell ||
+      FTopLeft.Y != OldMetrics.Vert.FirstScrollCell) {
+    InvalidateAllCells();
+    return;
+  }
+  // Only what lies from the first cell that may have changed onwards is
+  // repainted, on each axis.
+  TGridMetrics NewMetrics;
+  ComputeMetrics(NewMetrics);
+  const int FirstCol = std::min(OldMetrics.Horz.LastFullCell, NewMetrics.Horz.LastFullCell);
+  const int FirstRow = std::min(OldMetrics.Vert.LastFullCell, NewMetrics.Vert.LastFullCell);
+  auto InvalidateFrom = [this](int ACol, int ARow) {
+    const TRect Corner = CellRect(ACol, ARow);
+    const TRect Rest = UseRightToLeftAlignment() ? TRect{0, Corner.Top, Corner.Right, Height()}
+                                                 : TRect{Corner.Left, Corner.Top, Width(), Height()};
+    InvalidateRect(Rest, false);
+  };
+  InvalidateFrom(FirstCol, 0);
+  InvalidateFrom(0, FirstRow);
 }
 
 void TMCustomGrid::DoSizeChanged(int OldColCount, int OldRowCount) {

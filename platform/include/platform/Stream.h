@@ -34,7 +34,8 @@ class TWriter : public TFiler {
   // Appends to Buffer, which must outlive the writer.
   explicit TWriter(QByteArray& Buffer) : FBuffer(Buffer) {}
 
-  void DefineProperty(const QString& Name, TReaderProc ReadData, TWriterProc WriteData, bool HasData) override;
+  void DefineProperty(const QString& Name, TReaderProc ReadData, TWriterProc WriteData,
+                      bool HasData) override;
 
   void WriteValue(TValueType Value);
   void WriteListBegin() { WriteValue(TValueType::vaList); }
@@ -59,7 +60,8 @@ class TReader : public TFiler {
  public:
   explicit TReader(const QByteArray& Buffer) : FBuffer(Buffer) {}
 
-  void DefineProperty(const QString& Name, TReaderProc ReadData, TWriterProc WriteData, bool HasData) override;
+  void DefineProperty(const QString& Name, TReaderProc ReadData, TWriterProc WriteData,
+                      bool HasData) override;
 
   // The tag of the next value, without taking it.
   TValueType NextValue() const;
