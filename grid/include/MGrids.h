@@ -10,9 +10,11 @@
 #include "mgrids/GridMetrics.h"
 #include "mgrids/GridTypes.h"
 #include "mgrids/MergedRegistry.h"
+#include "mgrids/SparseStorage.h"
 
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/Strings.h"
 
 #include <array>
 #include <memory>
@@ -27,6 +29,8 @@ using Platform::TScrollStyle;
 // there is none; redrawing them redraws exactly what a selection change
 // uncovered.
 std::array<TRect, 4> RectDifferenceBands(const TRect& R1, const TRect& R2);
+
+class TGridPainter;
 
 class TMCustomGrid : public Platform::TCustomControl {
  public:
@@ -175,6 +179,63 @@ class TMCustomGrid : public Platform::TCustomControl {
   void OpenEditor();
   void CloseEditor();
 
+  // Scrolling.
+  // The largest thumb position of a bar that scrolls by whole cells.
+  static constexpr int ThumbRange = 127;
+  void ScrollCells(int DX, int DY);
+  void ScrollCellsWithMetrics(int DX, int DY, const TGridMetrics& Metrics);
+  void ApplyScrollCode(int ScrollBar, int ScrollCode, int Pos, bool UseRightToLeft);
+  // The single-column case: Factor is -1 when the bar runs right to left.
+  void ApplyPixelScrollCode(int ScrollCode, int Pos, int Factor);
+  void UpdateScrollThumbs();
+  void WMHScroll(int ScrollCode, int Pos) override;
+  void WMVScroll(int ScrollCode, int Pos) override;
+  void WMSize() override;
+  void CMShowingChanged() override;
+  bool DoMouseWheelDown(Platform::TShiftState Shift, TPoint MousePos) override;
+  bool DoMouseWheelUp(Platform::TShiftState Shift, TPoint MousePos) override;
+  void DoGesture(const Platform::TGestureEventInfo& EventInfo, bool& Handled) override;
+
+  // Keyboard.
+  // What one key asks for: the new current cell and first scrolled cell.
+  struct TKeyMove {
+    TGridCoord Cell;
+    TGridCoord TopLeft;
+    bool WithAnchor = true;
+    bool RepaintAll = false;
+  };
+  void KeyDown(Platform::Word& Key, Platform::TShiftState Shift) override;
+  void KeyPress(QChar& Key) override;
+  void WMChar(QChar Ch) override;
+  int WMGetDlgCode() override;
+  // Whether the grid acts on the key at all; a descendant may refuse keys.
+  virtual bool AcceptsGridKey(Platform::Word Key, Platform::TShiftState Shift);
+  void ApplyCtrlKey(Platform::Word Key, const TGridMetrics& Metrics, TKeyMove& Move);
+  void ApplyPlainKey(Platform::Word Key, Platform::TShiftState Shift, const TGridMetrics& Metrics,
+                     TKeyMove& Move);
+  // The next column with a tab stop, forward or backward, row by row.
+  TGridCoord TabWalk(TGridCoord From, bool Backward) const;
+  bool EditorMode() const { return FEditorMode; }
+  void SetEditorMode(bool Value);
+  // Opens the editor so that the typed character replaces its text.
+  void OpenEditorWithChar(QChar Ch);
+
+  // Painting. One paint is carried out by a TGridPainter, which holds what
+  // lives for one paint; cells are drawn through the three virtual
+  // operations so descendants can change how a cell looks.
+  friend class TGridPainter;
+  void Paint() override;
+  // Draws a cell's content; the base grid draws none.
+  virtual void PaintCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
+  virtual void PaintCellBackground(const TRect& ARect, TColor AColor, TGridDrawState AState, int ACol,
+                                   int ARow);
+  virtual void PaintCellHighlight(const TRect& ARect, TGridDrawState AState, int ACol, int ARow);
+  // Mirrors the canvas horizontally (On) or returns it to left-to-right.
+  void SetMirroredMapping(bool On);
+  // The grid is the active control of the active form or, without a form,
+  // holds the keyboard focus itself or through a child.
+  bool IsActiveGrid() const;
+
   // Fields of the size tables.
   int FDefaultColWidth = 64;
   int FDefaultRowHeight = 24;
@@ -248,6 +309,27 @@ class TMCustomGrid : public Platform::TCustomControl {
 
   bool FCanvasMirrored = false;
 
+  // Editing hooks. The base grid holds no cell data: the editor starts
+  // empty and its text goes nowhere until a descendant or an event supplies
+  // them.
+  virtual QString CellEditText(int ACol, int ARow);
+  virtual void CommitEditText(int ACol, int ARow, const QString& Value);
+  // The editor's length limit: 0 is none, -1 forbids every change.
+  virtual int EditorMaxLength();
+  virtual QString CellEditMask(int ACol, int ARow);
+  virtual TEditStyle CellEditStyle(int ACol, int ARow);
+  virtual void CellButtonClicked();
+  // Loads the editor's contents again, so an open editor shows a changed cell.
+  void ReloadEditor();
+  // The items a pick-list editor offers; owned, nil until first needed.
+  std::unique_ptr<Platform::TStringList> FPickList;
+  TNotifyEvent OnCellButtonClick;
+  TGetPickListItems OnGetPickListitems;
+
+  // Moves. Notifications after a column or row went from FromIndex to ToIndex.
+  virtual void DoColumnMoved(int FromIndex, int ToIndex);
+  virtual void DoRowMoved(int FromIndex, int ToIndex);
+
  private:
   void ReadColWidths(Platform::TReader& Reader);
   void WriteColWidths(Platform::TWriter& Writer);
@@ -267,6 +349,7 @@ class TMCustomDrawGrid : public TMCustomGrid {
 
   TRect CellRect(int ACol, int ARow) { return TMCustomGrid::CellRect(ACol, ARow); }
   void MouseToCell(int X, int Y, int& ACol, int& ARow);
+  using TMCustomGrid::Canvas;
 
   int Col() const { return FCurrent.X; }
   void SetCol(int Value);
@@ -276,22 +359,167 @@ class TMCustomDrawGrid : public TMCustomGrid {
   void SetLeftCol(int Value);
   int TopRow() const { return FTopLeft.Y; }
   void SetTopRow(int Value);
+  using TMCustomGrid::EditorMode;
   using TMCustomGrid::Selection;
+  using TMCustomGrid::SetEditorMode;
   using TMCustomGrid::SetSelection;
 
   TSelectCellEvent OnSelectCell;
   TDrawCellEvent OnDrawCell;
   TNotifyEvent OnTopLeftChanged;
 
+  // Editing hooks.
+  TGetEditEvent OnGetEditText;
+  TGetEditEvent OnGetEditMask;
+  TSetEditEvent OnSetEditText;
+
+  // Moves.
+  TMovedEvent OnColumnMoved;
+  TMovedEvent OnRowMoved;
+
  protected:
   bool CanSelectCell(int ACol, int ARow) override;
   void TopLeftCellChanged() override;
+  // Fires OnDrawCell with the rectangle in unmirrored client coordinates.
+  void PaintCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+
+  // Editing hooks: the edit events can change what the base grid answers.
+  QString CellEditText(int ACol, int ARow) override;
+  void CommitEditText(int ACol, int ARow, const QString& Value) override;
+  QString CellEditMask(int ACol, int ARow) override;
+  // Value after Event (when assigned) had the chance to change it.
+  QString AskEditEvent(const TGetEditEvent& Event, int ACol, int ARow, QString Value);
+
+  // Moves.
+  void DoColumnMoved(int FromIndex, int ToIndex) override;
+  void DoRowMoved(int FromIndex, int ToIndex) override;
 };
 
 // The draw grid with its properties and events published.
 class TMDrawGrid : public TMCustomDrawGrid {
  public:
   using TMCustomDrawGrid::TMCustomDrawGrid;
+};
+
+// Lays Text out in ARect with the alignment and draws it on Canvas: a text
+// wider than ARect is broken into lines at character positions in the nine
+// box alignments, never in TO_EDITCONTROL. TextWidth receives the width of
+// Text as one line, TextHeight the height of the laid-out block plus 2.
+void PaintCellText(Platform::TCanvas& Canvas, const QString& Text, TTextAlign Align, const TRect& ARect,
+                   int& TextWidth, int& TextHeight);
+
+class TMStringGrid;
+
+// One row or one column of a string grid seen as a string list. It holds no
+// strings: every read and write goes to the grid's cells, merged-aware. Its
+// length is the grid's column or row count, and it neither grows nor shrinks.
+class TMStringGridStrings : public Platform::TStrings {
+ public:
+  // AIndex is r + 1 for row r, -(c + 1) for column c and 0 for an empty view.
+  TMStringGridStrings(TMStringGrid* AGrid, int AIndex);
+
+  QString Get(int Index) const override;
+  int GetCount() const override;
+  Platform::TObject* GetObject(int Index) const override;
+  void Put(int Index, const QString& S) override;
+  void PutObject(int Index, Platform::TObject* AObject) override;
+  // Fills the first empty position (with " " for an empty S) and returns it;
+  // -1, storing nothing, when every position holds text.
+  int Add(const QString& S) override;
+  int AddObject(const QString& S, Platform::TObject* AObject) override;
+  // Both raise EInvalidGridOperation: a grid's lines are not a list's items.
+  void Insert(int Index, const QString& S) override;
+  void Delete(int Index) override;
+  // Empties every cell of the view, texts and objects.
+  void Clear() override;
+  // Copies Source's strings and objects to the first positions; the rest
+  // keep their contents.
+  void Assign(const Platform::TStrings& Source) override;
+
+ protected:
+  void SetUpdateState(bool Updating) override;
+  // The grid cell at position Index; (-1, -1) for an empty view.
+  TGridCoord ViewCellCoord(int Index) const;
+
+  TMStringGrid* FGrid;
+  int FIndex;
+};
+
+// The draw grid with a text and an object per cell. The text of a merged
+// area lives in the area's top-left cell and is read and written through any
+// of its cells; objects stay per cell. Texts are drawn in one of nine box
+// positions or as a multi-line edit control lays them out.
+class TMStringGrid : public TMDrawGrid {
+ public:
+  explicit TMStringGrid(QWidget* AOwner = nullptr);
+  ~TMStringGrid() override;
+
+  // A negative index raises EListError and changes nothing; cells beyond
+  // the counts read empty.
+  QString Cells(int ACol, int ARow) const;
+  void SetCells(int ACol, int ARow, const QString& Value);
+  Platform::TObject* Objects(int ACol, int ARow) const;
+  void SetObjects(int ACol, int ARow, Platform::TObject* Value);
+  TMStringGridStrings& Rows(int Index) { return ViewFor(Index, false); }
+  TMStringGridStrings& Cols(int Index) { return ViewFor(Index, true); }
+  // Whether the cell lies in a merged area, with the area and its alignment.
+  bool GetMergedInfo(int ACol, int ARow, TMrgedCellInfo& MrgedCellInfo);
+
+  Platform::TStrings& PickList();
+  // Copies Value into the pick list; nullptr frees the list.
+  void SetPickList(const Platform::TStrings* Value);
+  TCellButtonStyle CellButtonStyle() const { return FCellButtonStyle; }
+  void SetCellButtonStyle(TCellButtonStyle Value) { FCellButtonStyle = Value; }
+  // What the last cell text drawn measured.
+  int CellTextWidth() const { return FCellTextWidth; }
+  int CellTextHeight() const { return FCellTextHeight; }
+
+  using TMCustomGrid::OnCellButtonClick;
+  using TMCustomGrid::OnGetPickListitems;
+  TButtonStyleChange OnCellButtonStyleChange;
+  TTextAlignChange OnTextAlignChange;
+
+ protected:
+  friend class TMStringGridStrings;
+
+  void InitStorage();
+  // The row list of ARow, created on the row's first write.
+  TStringSparseList& RowStore(int ARow);
+  TMStringGridStrings& ViewFor(int Index, bool IsCol);
+  void CellChanged(int ACol, int ARow);
+  void SetCellsUpdating(bool Updating);
+  void BeginEditUpdate() { ++FEditUpdate; }
+  void EndEditUpdate() { --FEditUpdate; }
+
+  QString CellEditText(int ACol, int ARow) override;
+  void CommitEditText(int ACol, int ARow, const QString& Value) override;
+  TEditStyle CellEditStyle(int ACol, int ARow) override;
+  void DoColumnMoved(int FromIndex, int ToIndex) override;
+  void DoRowMoved(int FromIndex, int ToIndex) override;
+
+  void PaintCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+  TTextAlign CellTextAlign(bool IsMerged, int ACol, int ARow);
+
+  bool FUpdating = false;
+  bool FNeedsUpdating = false;
+  int FEditUpdate = 0;
+  // The lists own their items, which they hold untyped: item r of FData is
+  // the TStringSparseList of row r, the items of FRows and FCols are
+  // TMStringGridStrings. The destructor frees them.
+  std::unique_ptr<TSparseList> FData;
+  std::unique_ptr<TSparseList> FRows;
+  std::unique_ptr<TSparseList> FCols;
+  TTextAlign FTextAlign = TO_EDITCONTROL;
+  TCellButtonStyle FCellButtonStyle = btsAuto;
+  int FCellTextWidth = 0;
+  int FCellTextHeight = 0;
+
+ private:
+  TStringSparseList* ExistingRow(int ARow) const;
+  // Paints the text of the cell, or of the merged area painted at it.
+  void DrawCellText(int ACol, int ARow, const TRect& ARect);
+  // Repaints at once, except inside a paint, which shows the change anyway.
+  void RepaintNow();
 };
 
 }  // namespace MGrids

@@ -1,9 +1,12 @@
 #include "platform/Controls.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace Platform {
 
@@ -42,10 +45,15 @@ bool ThemeControl(const QWidget* Control) {
 
 void SetThemeControlOverride(std::optional<bool> Themed) { ThemeOverride() = Themed; }
 
+QWidget* ActiveForm() { return QApplication::activeWindow(); }
+QWidget* FocusedWindow() { return QApplication::focusWidget(); }
+
 TCustomControl::TCustomControl(QWidget* Parent) : QAbstractScrollArea(Parent) {
   // The control paints every pixel of its client area itself.
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setAutoFillBackground(false);
+  SetUpScrollBars();
+  viewport()->grabGesture(Qt::PanGesture);
 }
 
 TCustomControl::~TCustomControl() = default;
@@ -60,12 +68,21 @@ void TCustomControl::CreateHandle() {
 }
 
 void TCustomControl::RecreateWnd() {
-  if (FHandleAllocated) CreateWnd();
+  if (!FHandleAllocated) return;
+  CreateWnd();
+  // A new window learns its size, as the first one did.
+  if (Showing()) WMSize();
 }
 
 void TCustomControl::showEvent(QShowEvent* Event) {
   QAbstractScrollArea::showEvent(Event);
   HandleNeeded();
+  Guarded([this] { CMShowingChanged(); });
+}
+
+void TCustomControl::hideEvent(QHideEvent* Event) {
+  QAbstractScrollArea::hideEvent(Event);
+  Guarded([this] { CMShowingChanged(); });
 }
 
 int TCustomControl::ClientWidth() const { return viewport()->width(); }
@@ -108,7 +125,54 @@ void TCustomControl::Repaint() {
 
 void TCustomControl::paintEvent(QPaintEvent* Event) {
   FPendingRegion -= Event->region();
+  QPainter Painter(viewport());
+  TCanvas PaintCanvas(Painter, Event->region(), ClientWidth(), Font());
+  FCanvas = &PaintCanvas;
   Guarded([this] { Paint(); });
+  FCanvas = nullptr;
+  if (!FOverlayLines.empty()) PaintOverlay(Painter, Event->region());
+}
+
+void TCustomControl::PaintOverlay(QPainter& Painter, const QRegion& Region) {
+  // A canvas of its own: whatever state the paint left behind (clip
+  // exclusions, a mirrored mapping) does not apply to the overlay.
+  Painter.setClipRegion(Region);
+  TCanvas Overlay(Painter, Region, ClientWidth(), Font());
+  Overlay.Pen() = {clWhite, 1, psSolid, pmXor};
+  for (const TOverlayLine& Line : FOverlayLines) {
+    Overlay.Pen().Width = Line.Width;
+    Overlay.Pen().Style = Line.Style;
+    Overlay.MoveTo(Line.From.X, Line.From.Y);
+    Overlay.LineTo(Line.To.X, Line.To.Y);
+  }
+}
+
+void TCustomControl::SetFont(const TFont& Value) {
+  setFont(Value.Font);
+  FFontColor = Value.Color;
+  Invalidate();
+}
+
+void TCustomControl::ToggleOverlayLine(const TOverlayLine& Line) {
+  const auto Found = std::find(FOverlayLines.begin(), FOverlayLines.end(), Line);
+  if (Found != FOverlayLines.end()) {
+    FOverlayLines.erase(Found);
+  } else {
+    FOverlayLines.push_back(Line);
+  }
+  const int Before = Line.Width / 2;
+  const QRect Band = QRect(QPoint(std::min(Line.From.X, Line.To.X), std::min(Line.From.Y, Line.To.Y)),
+                           QPoint(std::max(Line.From.X, Line.To.X), std::max(Line.From.Y, Line.To.Y)))
+                         .adjusted(-Before, -Before, Line.Width - Before, Line.Width - Before);
+  FPendingRegion += Band;
+  viewport()->update(Band);
+}
+
+QVariant TCustomControl::inputMethodQuery(Qt::InputMethodQuery Query) const {
+  if (Query == Qt::ImCursorRectangle)
+    return QRect(viewport()->geometry().topLeft() + QPoint(FCaretPos.X, FCaretPos.Y),
+                 QSize(1, fontMetrics().height()));
+  return QAbstractScrollArea::inputMethodQuery(Query);
 }
 
 bool TCustomControl::viewportEvent(QEvent* Event) {
@@ -116,7 +180,10 @@ bool TCustomControl::viewportEvent(QEvent* Event) {
     paintEvent(static_cast<QPaintEvent*>(Event));
     return true;
   }
-  return QAbstractScrollArea::viewportEvent(Event);
+  if (Event->type() == QEvent::Gesture) return PanGestureEvent(Event);
+  const bool Handled = QAbstractScrollArea::viewportEvent(Event);
+  if (Event->type() == QEvent::Resize) Guarded([this] { WMSize(); });
+  return Handled;
 }
 
 }  // namespace Platform

@@ -2,6 +2,8 @@
 
 namespace Platform {
 
-void ListIndexError(int Index) { throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index)); }
+void ListIndexError(int Index) {
+  throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
+}
 
 }  // namespace Platform

@@ -22,8 +22,9 @@ template <typename TValue>
 class TMergedAreaIndex {
  public:
   void Insert(const TGridRect& Block, TValue Value) {
-    ForEachTileOf(Block, LevelFor(Block),
-                  [&](std::uint64_t Key) { FTiles[Key].push_back(TEntry{Block, Value}); });
+    ForEachTileOf(Block, LevelFor(Block), [&](std::uint64_t Key) {
+      FTiles[Key].push_back(TEntry{Block, Value});
+    });
     ++FLevelCounts[LevelFor(Block)];
   }
 

@@ -27,10 +27,10 @@ enum TSPAQuantum { SPASmall, SPALarge };
 // Visits one present item; a non-zero result stops the walk and is returned by ForAll.
 using TSPAApplyFunction = std::function<int(int Index, void* Item)>;
 
-// Indexes and item counts in a "List" stream stay below this bound, the most
-// lines a grid can have (0x7FFFFFE); a larger value can only come from damage,
-// and honouring it could allocate gigabytes.
-inline constexpr int MaxStreamedIndex = 0x7FFFFFE;
+// A "List" stream's indexes lie below this bound and its item count does not
+// exceed it: no grid has this many lines (0x7FFFFFE), so a larger value can
+// only come from damage, and honouring it could allocate gigabytes.
+inline constexpr int MaxStreamedLines = 0x7FFFFFE;
 
 // An array of untyped pointers over all non-negative indexes, kept as a
 // directory of fixed-size sections that exist only once a non-nil pointer was

@@ -10,4 +10,19 @@ void TMCustomGrid::UpdateInplaceEditor() {}
 void TMCustomGrid::OpenEditor() {}
 void TMCustomGrid::CloseEditor() {}
 
+void TMCustomGrid::SetEditorMode(bool Value) {
+  if (Value) {
+    OpenEditor();
+  } else {
+    CloseEditor();
+  }
+}
+
+// The character is for the editor, which takes it once it exists; until
+// then typing only turns the editor mode on.
+void TMCustomGrid::OpenEditorWithChar(QChar Ch) {
+  (void)Ch;
+  FEditorMode = true;
+}
+
 }  // namespace MGrids

@@ -4,7 +4,9 @@
 
 namespace MGrids {
 
-void TMCustomGrid::InvalidateCellAt(int ACol, int ARow) { InvalidateRange(MakeGridRect(ACol, ARow, ACol, ARow)); }
+void TMCustomGrid::InvalidateCellAt(int ACol, int ARow) {
+  InvalidateRange(MakeGridRect(ACol, ARow, ACol, ARow));
+}
 
 void TMCustomGrid::InvalidateRange(TGridRect R) {
   // Before the window exists the first paint draws everything anyway.

@@ -11,8 +11,8 @@ bool TMCustomGrid::IsMergedPaintCell(int ACol, int ARow) {
   ComputeMetrics(M);
   const bool InLastCol = ACol == M.Horz.LastFullCell || ACol == M.Horz.LastFullCell + 1;
   const bool InLastRow = ARow == M.Vert.LastFullCell || ARow == M.Vert.LastFullCell + 1;
-  return (ACol == A.Right && ARow == A.Bottom) || (InLastCol && InLastRow) || (InLastCol && ARow == A.Bottom) ||
-         (InLastRow && ACol == A.Right) ||
+  return (ACol == A.Right && ARow == A.Bottom) || (InLastCol && InLastRow) ||
+         (InLastCol && ARow == A.Bottom) || (InLastRow && ACol == A.Right) ||
          (FFixedZeroColsMerged && A.Right < FTopLeft.X && ACol == FFixedCols - 1 && ARow == A.Bottom) ||
          (FFixedZeroRowsMerged && A.Bottom < FTopLeft.Y && ARow == FFixedRows - 1 && ACol == A.Right) ||
          (FFixedZeroColsMerged && M.Horz.FixedEnd > M.Horz.CellsEnd) ||

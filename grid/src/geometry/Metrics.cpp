@@ -154,6 +154,11 @@ void TMCustomGrid::RangeToScreenRectIn(const TGridMetrics& Metrics, TGridRect Gr
                                        bool IncludeLine) const {
   ScreenRect = TRect{};
   if (GridRect.Left > GridRect.Right || GridRect.Top > GridRect.Bottom) return;
+  // Negative indexes name no cell: a range wholly before the first line has
+  // no rectangle, one that starts before it begins at line 0.
+  if (GridRect.Right < 0 || GridRect.Bottom < 0) return;
+  GridRect.Left = std::max(GridRect.Left, 0);
+  GridRect.Top = std::max(GridRect.Top, 0);
   if (GridRect.Left > Metrics.Horz.LastFullCell + 1 || GridRect.Top > Metrics.Vert.LastFullCell + 1) return;
   TRect R;
   if (!AxisSpan(Metrics.Horz, GridRect.Left, GridRect.Right, IncludeLine, R.Left, R.Right)) return;

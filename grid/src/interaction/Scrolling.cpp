@@ -1,14 +1,126 @@
-// Scroll bars and moving the view.
+// Moving the view: after every change of the first scrolled cell the pixels
+// already on screen are shifted, so only the uncovered strips are painted.
 
 #include "MGrids.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace MGrids {
 
-// Until pixel scrolling lands, a move of the view repaints the whole control.
+namespace {
+
+// The distance the content moves on one axis when the first scrolled index
+// goes from Old to New; negative when the index grows. Empty when the move is
+// longer than the visible scrolled part: a repaint shows that better than
+// moved pixels would.
+std::optional<int> PixelDistance(const TAxisMetrics& A, int Old, int New) {
+  const int Lo = std::min(Old, New);
+  const int Hi = std::max(Old, New);
+  const std::int64_t Visible = A.CellsEnd - A.FixedEnd;
+  std::int64_t Distance = 0;
+  if (A.CellExtent.Uniform()) {
+    // The sum only grows or only shrinks, so its largest partial sum is its
+    // first term or its total.
+    const std::int64_t Step = A.CellExtent.Default() + A.LineWidth;
+    Distance = A.SpanOf(Lo, Hi - 1);
+    if (Hi > Lo && std::max(Step, Distance) > Visible) return std::nullopt;
+  } else {
+    for (int I = Lo; I < Hi; ++I) {
+      Distance += A.CellExtent(I) + A.LineWidth;
+      if (Distance > Visible) return std::nullopt;
+    }
+  }
+  return static_cast<int>(Old < New ? -Distance : Distance);
+}
+
+// How far the far edge of a heading area that reaches from the fixed lines
+// into the scrolled ones moves when the first scrolled index goes from Old
+// to New: with the scrolled cells while any of its scrolled lines is shown,
+// not at all while it rests against the fixed boundary, and the part in
+// between on the move that crosses over.
+int FarEdgeShift(const TAxisMetrics& A, int LastLine, int Old, int New) {
+  return ClampToInt(A.SpanOf(New, LastLine) - A.SpanOf(Old, LastLine));
+}
+
+struct TStrip {
+  TRect Rect;
+  int Distance = 0;
+};
+
+}  // namespace
+
 void TMCustomGrid::ApplyTopLeftMove(TGridCoord OldTopLeft) {
+  UpdateScrollThumbs();
+  TGridMetrics M;
+  ComputeMetrics(M);
   FOldTopLeft = OldTopLeft;
-  InvalidateAllCells();
+  const std::optional<int> DX = PixelDistance(M.Horz, OldTopLeft.X, FTopLeft.X);
+  const std::optional<int> DY = DX ? PixelDistance(M.Vert, OldTopLeft.Y, FTopLeft.Y) : std::nullopt;
+  if (DX && DY) {
+    ScrollCellsWithMetrics(*DX, *DY, M);
+  } else {
+    InvalidateAllCells();
+  }
   TopLeftCellChanged();
+}
+
+void TMCustomGrid::ScrollCells(int DX, int DY) {
+  TGridMetrics M;
+  ComputeMetrics(M);
+  ScrollCellsWithMetrics(DX, DY, M);
+}
+
+void TMCustomGrid::ScrollCellsWithMetrics(int DX, int DY, const TGridMetrics& Metrics) {
+  const TAxisMetrics& H = Metrics.Horz;
+  const TAxisMetrics& V = Metrics.Vert;
+  // A heading area drawn across a fixed boundary has a part over the fixed
+  // cells, which the shifts of the scrolled cells leave alone: it gets a
+  // shift of its own.
+  std::vector<TStrip> HorzStrips;
+  std::vector<TStrip> VertStrips;
+  for (int I = 0; I < FMergedObjects->Count(); ++I) {
+    LoadMergedCache(I);
+    if (!FFixedZeroColsMerged && !FFixedZeroRowsMerged) continue;
+    TRect Area;
+    MergedAreaRect(Metrics, true, FTopLeft.X, FTopLeft.Y, Area);
+    // The strips are built left to right and mirrored when shifted.
+    Area = MirroredOutsidePaint(Area);
+    if (FFixedZeroColsMerged) {
+      const int Distance = FarEdgeShift(H, FMergedSelection.Right, FOldTopLeft.X, FTopLeft.X);
+      if (Distance != 0)
+        HorzStrips.push_back({{FTopLeftCoord.Left, Area.Top, H.FixedEnd, Area.Bottom}, Distance});
+    }
+    if (FFixedZeroRowsMerged) {
+      const int Distance = FarEdgeShift(V, FMergedSelection.Bottom, FOldTopLeft.Y, FTopLeft.Y);
+      if (Distance != 0)
+        VertStrips.push_back({{Area.Left, FTopLeftCoord.Top, Area.Right, V.FixedEnd}, Distance});
+    }
+  }
+
+  const int Mirror = UseRightToLeftAlignment() ? -1 : 1;
+  auto Shift = [&](const TRect& R, int SX, int SY) {
+    ScrollWindowEx(Mirror * SX, SY, MirroredOutsidePaint(R));
+  };
+  // Fixed cells never move: column headers, row headers and cells are
+  // shifted separately when both directions change.
+  if (DY == 0) {
+    Shift({H.FixedEnd, 0, H.ViewSize, V.ViewSize}, DX, 0);
+    for (const TStrip& Strip : HorzStrips) Shift(Strip.Rect, Strip.Distance, 0);
+  } else if (DX == 0) {
+    Shift({0, V.FixedEnd, H.ViewSize, V.ViewSize}, 0, DY);
+    for (const TStrip& Strip : VertStrips) Shift(Strip.Rect, 0, Strip.Distance);
+  } else {
+    Shift({H.FixedEnd, 0, H.ViewSize, V.FixedEnd}, DX, 0);
+    for (const TStrip& Strip : HorzStrips) Shift(Strip.Rect, Strip.Distance, 0);
+    Shift({0, V.FixedEnd, H.FixedEnd, V.ViewSize}, 0, DY);
+    for (const TStrip& Strip : VertStrips) Shift(Strip.Rect, 0, Strip.Distance);
+    Shift({H.FixedEnd, V.FixedEnd, H.ViewSize, V.ViewSize}, DX, DY);
+  }
+  // A selected row carries its focus frame across the whole view, which
+  // moved pixels would carry out of place.
+  if (FOptions.Contains(goRowSelect)) InvalidateRange(Selection());
 }
 
 void TMCustomGrid::TopLeftCellChanged() { UpdateInplaceEditor(); }
@@ -17,9 +129,5 @@ void TMCustomDrawGrid::TopLeftCellChanged() {
   TMCustomGrid::TopLeftCellChanged();
   if (OnTopLeftChanged) OnTopLeftChanged(this);
 }
-
-// The scroll bars follow the view once the scrolling code lands; until then
-// there is no range to show.
-void TMCustomGrid::UpdateScrollRanges() {}
 
 }  // namespace MGrids

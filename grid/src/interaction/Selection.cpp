@@ -16,7 +16,9 @@ std::array<TRect, 4> RectDifferenceBands(const TRect& R1, const TRect& R2) {
   }
   const TRect U{std::min(R1.Left, R2.Left), std::min(R1.Top, R2.Top), std::max(R1.Right, R2.Right),
                 std::max(R1.Bottom, R2.Bottom)};
-  auto Inside = [&](TPoint P) { return PointInRectInclusive(P.X, P.Y, R1) || PointInRectInclusive(P.X, P.Y, R2); };
+  auto Inside = [&](TPoint P) {
+    return PointInRectInclusive(P.X, P.Y, R1) || PointInRectInclusive(P.X, P.Y, R2);
+  };
   auto Band = [&](TPoint P1, TPoint P2, TPoint P3, TRect& Out) {
     if (Inside(P1)) {
       const TPoint BottomRight = Inside(P3) ? P3 : P2;

@@ -81,23 +81,6 @@ bool TMCustomGrid::IsTabStop(int ACol) const {
   return ACol >= 0 && ACol < FTabStops.Count() && FTabStops[ACol] != 0;
 }
 
-void TMCustomGrid::DefineProperties(Platform::TFiler& Filer) {
-  TCustomControl::DefineProperties(Filer);
-  if (!FSaveCellExtents) return;
-  auto* Ancestor = dynamic_cast<TMCustomGrid*>(Filer.Ancestor());
-  // With an inherited form, only sizes that differ from the ancestor's are
-  // written; without one, any individually set size is.
-  auto HasData = [Ancestor](TExtentArray TMCustomGrid::*Extents, const TMCustomGrid& Self) {
-    return Ancestor ? !SameExtents(Ancestor->*Extents, Self.*Extents) : (Self.*Extents).Present();
-  };
-  Filer.DefineProperty(
-      QStringLiteral("ColWidths"), [this](Platform::TReader& R) { ReadColWidths(R); },
-      [this](Platform::TWriter& W) { WriteColWidths(W); }, HasData(&TMCustomGrid::FColWidths, *this));
-  Filer.DefineProperty(
-      QStringLiteral("RowHeights"), [this](Platform::TReader& R) { ReadRowHeights(R); },
-      [this](Platform::TWriter& W) { WriteRowHeights(W); }, HasData(&TMCustomGrid::FRowHeights, *this));
-}
-
 void TMCustomGrid::WriteColWidths(Platform::TWriter& Writer) {
   Writer.WriteListBegin();
   for (int I = 0; I < FColCount; ++I) Writer.WriteInteger(ColWidths(I));

@@ -19,7 +19,9 @@ void ResizeExtents(TExtentArray& Extents, int Index, int Amount, int Default) {
   }
   auto& Entries = Extents.FEntries;
   Entries.resize(static_cast<std::size_t>(NewCount));
-  std::fill(Entries.begin() + Index, Entries.end(), Default);
+  // Removing entries at the end leaves Index past the new count: then there
+  // is no entry from Index on to reset.
+  if (Index < NewCount) std::fill(Entries.begin() + Index, Entries.end(), Default);
 }
 
 void SetExtentCount(TExtentArray& Extents, int NewCount, int Default) {

@@ -93,11 +93,19 @@ void TMCustomGrid::ChangeCounts(int NewColCount, int NewRowCount) {
   FRowCount = NewRowCount;
   if (FColCount < FFixedCols) FFixedCols = FColCount - 1;
   if (FRowCount < FFixedRows) FFixedRows = FRowCount - 1;
+  // A failed change restores the tables as they were, entries cut by it
+  // included.
+  const TExtentArray SavedColWidths = FColWidths;
+  const TExtentArray SavedRowHeights = FRowHeights;
+  const TExtentArray SavedTabStops = FTabStops;
   try {
     ApplyCounts(OldMetrics, OldCounts);
   } catch (...) {
     FColCount = OldCounts.X;
     FRowCount = OldCounts.Y;
+    FColWidths = SavedColWidths;
+    FRowHeights = SavedRowHeights;
+    FTabStops = SavedTabStops;
     ApplyCounts(OldMetrics, OldCounts);
     InvalidateAllCells();
     throw;

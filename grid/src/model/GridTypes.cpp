@@ -6,7 +6,9 @@ namespace MGrids {
 
 void RaiseGridError(const QString& Message) { throw EInvalidGridOperation(Message); }
 
-TGridRect MakeGridRect(int ALeft, int ATop, int ARight, int ABottom) { return {ALeft, ATop, ARight, ABottom}; }
+TGridRect MakeGridRect(int ALeft, int ATop, int ARight, int ABottom) {
+  return {ALeft, ATop, ARight, ABottom};
+}
 
 TGridRect CoordsToGridRect(TGridCoord Coord1, TGridCoord Coord2) {
   return {std::min(Coord1.X, Coord2.X), std::min(Coord1.Y, Coord2.Y), std::max(Coord1.X, Coord2.X),

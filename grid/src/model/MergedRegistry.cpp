@@ -7,9 +7,12 @@
 namespace MGrids {
 
 TMergedObjects::TMergedObjects(TMCustomGrid* Grid)
-    : TCollection([](TCollection& Owner) { return std::make_unique<TMergedCellsItem>(&Owner); }), FGrid(Grid) {}
+    : TCollection([](TCollection& Owner) { return std::make_unique<TMergedCellsItem>(&Owner); }),
+      FGrid(Grid) {}
 
-TMergedCellsItem* TMergedObjects::ItemAt(int Index) const { return static_cast<TMergedCellsItem*>(Items(Index)); }
+TMergedCellsItem* TMergedObjects::ItemAt(int Index) const {
+  return static_cast<TMergedCellsItem*>(Items(Index));
+}
 
 const TMergedCellsItem* TMergedObjects::AreaAt(int ACol, int ARow) const {
   auto Found = FIndex.Find(ACol, ARow);
@@ -45,8 +48,8 @@ TMergedCellsItem* TMergedObjects::AddArea(const TGridRect& Rect) {
   const int LastFixedRow = FGrid->FFixedRows - 1;
   Item->FFixedZeroColsMerged = Rect.Left <= LastFixedCol && LastFixedCol < Rect.Right;
   Item->FFixedZeroRowsMerged = Rect.Top <= LastFixedRow && LastFixedRow < Rect.Bottom;
-  Item->FFixedZeroMerged = Rect.Left <= LastFixedCol && Rect.Right <= LastFixedCol && Rect.Top <= LastFixedRow &&
-                           Rect.Bottom <= LastFixedRow;
+  Item->FFixedZeroMerged = Rect.Left <= LastFixedCol && Rect.Right <= LastFixedCol &&
+                           Rect.Top <= LastFixedRow && Rect.Bottom <= LastFixedRow;
   Item->FFixedColsMerged = Rect.Left > LastFixedCol && Rect.Right > LastFixedCol;
   Item->FFixedRowsMerged = Rect.Top > LastFixedRow && Rect.Bottom > LastFixedRow;
   if (Item->FFixedZeroRowsMerged) FGrid->FHasFixZeroColMerg = true;
@@ -97,6 +100,15 @@ void TMergedObjects::DeleteAreasIn(const TGridRect& Block) {
   const bool CornerFoundLast = Corner && std::max(Corner->FMergedGridRect.Left, Block.Left) == Block.Right &&
                                std::max(Corner->FMergedGridRect.Top, Block.Top) == Block.Bottom;
   std::vector<TMergedCellsItem*> Doomed = AreasIntersecting(Block);
+  if (Doomed.empty()) {
+    // A split that removes nothing leaves the cache of a vain lookup and
+    // changes nothing else: not the collection, whose pass over every item
+    // would make each merge cost as much as the registry is long, and not the
+    // first scrolled corner, which only a deletion recomputes (it decides
+    // which fixed counts are refused).
+    FindCell(Block.Right, Block.Bottom);
+    return;
+  }
   int CornerIndex = -1;
   if (CornerFoundLast) {
     CornerIndex = Corner->Index();

@@ -46,11 +46,11 @@ void CheckStreamed(int Value, int Limit, const char* What) {
 // damaged stream leaves the list as it was.
 std::vector<TStreamedItem> ReadStreamedItems(Platform::TReader& Reader) {
   const int Count = Reader.ReadInteger();
-  CheckStreamed(Count, MaxStreamedIndex, "item count");
+  CheckStreamed(Count, MaxStreamedLines, "item count");
   std::vector<TStreamedItem> Items;
   for (int Item = 0; Item < Count; ++Item) {
     const int Index = Reader.ReadInteger();
-    CheckStreamed(Index, MaxStreamedIndex - 1, "item index");
+    CheckStreamed(Index, MaxStreamedLines - 1, "item index");
     Items.push_back({Index, Reader.ReadString()});
   }
   return Items;

@@ -37,7 +37,8 @@ class TFiler {
 
   // A writer calls WriteData when HasData is true; a reader remembers the
   // property so that ReadData runs when the stream names it.
-  virtual void DefineProperty(const QString& Name, TReaderProc ReadData, TWriterProc WriteData, bool HasData) = 0;
+  virtual void DefineProperty(const QString& Name, TReaderProc ReadData, TWriterProc WriteData,
+                              bool HasData) = 0;
 
   // The object of the inherited form that the written one is compared with;
   // null when there is none (the usual case).

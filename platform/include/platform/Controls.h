@@ -4,9 +4,14 @@
 // It offers the window operations under the names the grid uses and keeps a
 // record of them so tests can see what the window was asked to do.
 
+#include "platform/Canvas.h"
 #include "platform/Classes.h"
 #include "platform/Exceptions.h"
+#include "platform/Keys.h"
+#include "platform/Mouse.h"
+#include "platform/ScrollBars.h"
 #include "platform/Types.h"
+#include "platform/Wheel.h"
 
 #include <QAbstractScrollArea>
 #include <QRegion>
@@ -19,9 +24,6 @@ namespace Platform {
 
 enum TBorderStyle { bsNone, bsSingle };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
-enum TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
-using TShiftState = TSet<TShiftStateItem>;
 
 enum class TComponentStateFlag { csLoading, csReading, csWriting, csDestroying, csDesigning, csUpdating };
 using TComponentState = TSet<TComponentStateFlag>;
@@ -47,6 +49,22 @@ void HandleApplicationException(const std::exception& E);
 // force either answer; std::nullopt returns to asking the style.
 bool ThemeControl(const QWidget* Control);
 void SetThemeControlOverride(std::optional<bool> Themed);
+
+// The active top-level window, and the widget that has the keyboard focus;
+// null when there is none.
+QWidget* ActiveForm();
+QWidget* FocusedWindow();
+
+// A line drawn over the painted client area by inverting the pixels under
+// it, outside Paint (the sizing line and the move indicator). Points are
+// client coordinates.
+struct TOverlayLine {
+  TPoint From;
+  TPoint To;
+  int Width = 1;
+  TPenStyle Style = psSolid;
+  friend bool operator==(const TOverlayLine&, const TOverlayLine&) = default;
+};
 
 class TCustomControl : public QAbstractScrollArea, public TPersistent {
  public:
@@ -75,6 +93,22 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   void Repaint();
   void Refresh() { Repaint(); }
 
+  // The control's font with its colour; the canvas starts every paint with it.
+  TFont Font() const { return {font(), FFontColor}; }
+  void SetFont(const TFont& Value);
+
+  // Toggling a line draws it, toggling it again removes it; either way only
+  // the band under the line is repainted.
+  void ToggleOverlayLine(const TOverlayLine& Line);
+  const std::vector<TOverlayLine>& OverlayLines() const { return FOverlayLines; }
+
+  // The caret is never shown; its position (client coordinates) tells input
+  // methods where the user is working.
+  void SetCaretPos(TPoint Value) { FCaretPos = Value; }
+  TPoint CaretPos() const { return FCaretPos; }
+  // Reports the caret as the input-method cursor rectangle.
+  QVariant inputMethodQuery(Qt::InputMethodQuery Query) const override;
+
   TComponentState ComponentState() const { return FComponentState; }
   void SetComponentState(TComponentState Value) { FComponentState = Value; }
   bool IsDesigning() const { return FComponentState.Contains(TComponentStateFlag::csDesigning); }
@@ -88,12 +122,40 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   const std::vector<TWindowOperation>& RecordedOperations() const { return FOperations; }
   void ClearRecordedOperations() { FOperations.clear(); }
 
+  // The window scroll bars, SB_HORZ and SB_VERT. A bar shows exactly when
+  // its range is not empty and the scroll-bar policy allows it; its thumb
+  // goes only where the control puts it.
+  void SetScrollRange(int Bar, int Min, int Max);
+  void GetScrollRange(int Bar, int& Min, int& Max) const;
+  void SetScrollPos(int Bar, int Pos);
+  int GetScrollPos(int Bar) const;
+  // SM_CXVSCROLL or SM_CYHSCROLL: the thickness of a bar.
+  int GetSystemMetrics(int Index) const;
+  // Moves the pixels inside ScrollRect by DX, DY, clipped to ScrollRect, and
+  // marks the strip that the move uncovers for painting.
+  void ScrollWindowEx(int DX, int DY, const TRect& ScrollRect);
+
+  // Whether the control and all its parents are shown.
+  bool Showing() const { return isVisible(); }
+  bool CanFocus() const;
+  void SetFocus();
+
+  TKeyEvent OnKeyDown;
+  TKeyPressEvent OnKeyPress;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+  TMouseWheelUpDownEvent OnMouseWheelDown;
+  TMouseWheelUpDownEvent OnMouseWheelUp;
+
  protected:
   // The window creation hooks; a descendant extends them and calls the base.
   virtual void CreateParams() {}
   virtual void CreateWnd() { CreateParams(); }
   // Paints the client area; the painter-backed canvas exists during the call.
   virtual void Paint() {}
+  // The canvas of the paint in progress; null outside Paint.
+  TCanvas* Canvas() const { return FCanvas; }
 
   void Record(const TWindowOperation& Operation);
   // Runs F and hands any exception to the application's handler, so that no
@@ -111,8 +173,55 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   void paintEvent(QPaintEvent* Event) override;
   bool viewportEvent(QEvent* Event) override;
 
+  // A scroll bar was worked: the code (SB_LINEUP ..) and, for the thumb
+  // codes, the thumb position. The bar does not move by itself.
+  virtual void WMHScroll(int ScrollCode, int Pos);
+  virtual void WMVScroll(int ScrollCode, int Pos);
+  // The client area changed its size; the control was shown or hidden.
+  virtual void WMSize() {}
+  virtual void CMShowingChanged() {}
+
+  // A key press reaches KeyDown as a virtual-key code (which fires
+  // OnKeyDown), then each character it types reaches WMChar, which hands it
+  // to KeyPress (which fires OnKeyPress).
+  virtual void KeyDown(Word& Key, TShiftState Shift);
+  virtual void KeyPress(QChar& Key);
+  virtual void WMChar(QChar Ch);
+  // The DLGC_ codes of the keys the control claims for itself.
+  virtual int WMGetDlgCode() { return 0; }
+
+  // Mouse buttons and moves over the client area; the base fires the events.
+  virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual void MouseMove(TShiftState Shift, int X, int Y);
+  virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  // The wheel's rotation, turned into notches down or up; each notch fires
+  // its event and answers whether it was handled.
+  virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+  virtual bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos);
+  virtual bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos);
+  virtual void DoGesture(const TGestureEventInfo& EventInfo, bool& Handled);
+
+  bool event(QEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void wheelEvent(QWheelEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseDoubleClickEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void hideEvent(QHideEvent* Event) override;
+  // The control moves its pixels itself, with ScrollWindowEx.
+  void scrollContentsBy(int DX, int DY) override;
+
  private:
   void CreateHandle();
+  void PaintOverlay(QPainter& Painter, const QRegion& Region);
+  void SetUpScrollBars();
+  void ScrollBarAction(int Bar, int Action);
+  void ScrollBarReleased(int Bar);
+  void DeliverScrollCode(int Bar, int ScrollCode, int Pos);
+  // Hands a gesture event's pan to DoGesture; true when it was handled.
+  bool PanGestureEvent(QEvent* Event);
 
   bool FHandleAllocated = false;
   bool FRecording = false;
@@ -120,6 +229,12 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   QRegion FPendingRegion;
   TComponentState FComponentState;
   std::vector<TWindowOperation> FOperations;
+  TCanvas* FCanvas = nullptr;
+  TColor FFontColor = clWindowText;
+  std::vector<TOverlayLine> FOverlayLines;
+  TPoint FCaretPos;
+  // Wheel rotation not yet turned into whole notches.
+  int FWheelAccumulator = 0;
 };
 
 }  // namespace Platform

@@ -35,7 +35,9 @@ struct TRect {
   bool Contains(TPoint P) const { return P.X >= Left && P.X < Right && P.Y >= Top && P.Y < Bottom; }
   TRect Offset(int DX, int DY) const { return {Left + DX, Top + DY, Right + DX, Bottom + DY}; }
   QRect ToQRect() const { return QRect(Left, Top, Right - Left, Bottom - Top); }
-  static TRect FromQRect(const QRect& R) { return {R.left(), R.top(), R.left() + R.width(), R.top() + R.height()}; }
+  static TRect FromQRect(const QRect& R) {
+    return {R.left(), R.top(), R.left() + R.width(), R.top() + R.height()};
+  }
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 

@@ -1,0 +1,121 @@
+// Cost of reading a string grid cell as the number of merged areas grows.
+//
+// A paint reads the text of every visible cell, and a read must find the
+// merged area that holds the cell, if any. Reads run on a 1,000 x 1,000,000
+// grid with 100,000 texts spread evenly over it, each the top-left cell of a
+// 2 x 2 block; 10 or all 100,000 of the blocks are merged, so only the number
+// of areas differs. Cells are read once over windows as a paint walks them
+// and once scattered at random. The two area counts should cost about the
+// same.
+
+#include "MGrids.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+using MGrids::TGridCoord;
+
+constexpr int Cols = 1000;
+constexpr int Rows = 1'000'000;
+// A window of cells the size a paint of a large screen covers.
+constexpr int WindowCols = 20;
+constexpr int WindowRows = 50;
+constexpr int Texts = 100'000;
+
+// The top-left cells of Count blocks on an even lattice: as many blocks per
+// band of rows as keeps the lattice's cells about square.
+std::vector<TGridCoord> SpreadBlocks(int Count) {
+  const int PerBand = std::max(1, static_cast<int>(std::lround(std::sqrt(double(Count) * Cols / Rows))));
+  const int Bands = (Count + PerBand - 1) / PerBand;
+  const int ColStep = Cols / PerBand;
+  const int RowStep = Rows / Bands;
+  std::vector<TGridCoord> Corners;
+  for (int I = 0; I < Count; ++I)
+    Corners.push_back({1 + (I % PerBand) * ColStep, 1 + (I / PerBand) * RowStep});
+  return Corners;
+}
+
+// Count of the blocks, chosen evenly over the grid.
+std::vector<TGridCoord> EveryNth(const std::vector<TGridCoord>& Blocks, int Count) {
+  std::vector<TGridCoord> Chosen;
+  for (std::size_t I = 0; I < Blocks.size(); I += Blocks.size() / Count) Chosen.push_back(Blocks[I]);
+  return Chosen;
+}
+
+// Grids are built once per area count and shared by the benchmarks; main
+// releases them while the application still exists, as widgets require.
+std::map<int, std::unique_ptr<MGrids::TMStringGrid>> SharedGrids;
+
+MGrids::TMStringGrid& GridWith(int Count) {
+  std::unique_ptr<MGrids::TMStringGrid>& Grid = SharedGrids[Count];
+  if (!Grid) {
+    Grid = std::make_unique<MGrids::TMStringGrid>();
+    Grid->SetColCount(Cols);
+    Grid->SetRowCount(Rows);
+    const std::vector<TGridCoord> Blocks = SpreadBlocks(Texts);
+    for (const TGridCoord C : Blocks)
+      Grid->SetCells(C.X, C.Y, QStringLiteral("text %1,%2").arg(C.X).arg(C.Y));
+    for (const TGridCoord C : EveryNth(Blocks, Count)) Grid->MergeCells(C.X, C.Y, C.X + 1, C.Y + 1);
+  }
+  return *Grid;
+}
+
+// Reads windows of cells placed over blocks all across the grid, every cell
+// of a window in turn, as painting does.
+void BM_CellReadPaintWindow(benchmark::State& State) {
+  const MGrids::TMStringGrid& Grid = GridWith(static_cast<int>(State.range(0)));
+  const std::vector<TGridCoord> Blocks = SpreadBlocks(Texts);
+  std::size_t Next = 0;
+  qsizetype Read = 0;
+  for (auto _ : State) {
+    const TGridCoord Block = Blocks[Next++ % Blocks.size()];
+    const int Left = std::clamp(Block.X - WindowCols / 2, 0, Cols - WindowCols);
+    const int Top = std::clamp(Block.Y - WindowRows / 2, 0, Rows - WindowRows);
+    for (int Col = Left; Col < Left + WindowCols; ++Col)
+      for (int Row = Top; Row < Top + WindowRows; ++Row) Read += Grid.Cells(Col, Row).size();
+    benchmark::DoNotOptimize(Read);
+  }
+  State.SetItemsProcessed(State.iterations() * WindowCols * WindowRows);
+}
+
+void BM_CellReadRandomCells(benchmark::State& State) {
+  const MGrids::TMStringGrid& Grid = GridWith(static_cast<int>(State.range(0)));
+  std::mt19937 Random(7);
+  std::vector<TGridCoord> Cells(1 << 16);
+  for (TGridCoord& C : Cells)
+    C = {std::uniform_int_distribution<int>(0, Cols - 1)(Random),
+         std::uniform_int_distribution<int>(0, Rows - 1)(Random)};
+  std::size_t Next = 0;
+  qsizetype Read = 0;
+  for (auto _ : State) {
+    const TGridCoord C = Cells[Next++ & (Cells.size() - 1)];
+    Read += Grid.Cells(C.X, C.Y).size();
+    benchmark::DoNotOptimize(Read);
+  }
+  State.SetItemsProcessed(State.iterations());
+}
+
+BENCHMARK(BM_CellReadPaintWindow)->Arg(10)->Arg(Texts);
+BENCHMARK(BM_CellReadRandomCells)->Arg(10)->Arg(Texts);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication App(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  SharedGrids.clear();
+  return 0;
+}

@@ -1,0 +1,272 @@
+#include "Unit1.h"
+
+#include "FormResource.h"
+
+#include <QMessageBox>
+
+using namespace MGrids;
+
+namespace {
+
+// Errors from a handler go to the application's exception handler, which
+// shows them; the program goes on. The signal's arguments are not needed.
+template <typename F>
+auto Guarded(F Body) {
+  return [Body](auto&&...) {
+    try {
+      Body();
+    } catch (const std::exception& E) {
+      Platform::HandleApplicationException(E);
+    }
+  };
+}
+
+QSpinBox* MakeSpinEdit(QWidget* Parent, int Left, int Top, int Min, int Max, int Value) {
+  auto* Edit = new QSpinBox(Parent);
+  Edit->setGeometry(Left, Top, 57, 22);
+  Edit->setRange(Min, Max);
+  Edit->setValue(Value);
+  return Edit;
+}
+
+QLabel* MakeLabel(QWidget* Parent, int Left, int Top, const QString& Caption) {
+  auto* Label = new QLabel(Caption, Parent);
+  Label->move(Left, Top);
+  return Label;
+}
+
+QPushButton* MakeButton(QWidget* Parent, const QRect& Bounds, const QString& Caption) {
+  auto* Button = new QPushButton(Caption, Parent);
+  Button->setGeometry(Bounds);
+  return Button;
+}
+
+}  // namespace
+
+TGridAlignments::TGridAlignments()
+    : TCollection([](TCollection& Owner) { return std::make_unique<TGridTextAlignment>(&Owner); }) {}
+
+int TGridAlignments::IndexOfCell(int ACol, int ARow) const {
+  for (int I = 0; I < Count(); ++I)
+    if (CellInGridRect(ACol, ARow, Item(I)->GrRect)) return I;
+  return -1;
+}
+
+TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
+  setWindowTitle(QStringLiteral("Form1"));
+  QFont FormFont = font();
+  FormFont.setPixelSize(11);
+  setFont(FormFont);
+  setGeometry(192, 129, 862, 606);
+  CreateComponents();
+  LoadFormResource(*MStringGrid1);
+  BindHandlers();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateComponents() {
+  GroupBox2 = new QGroupBox(this);
+  GroupBox2->setGeometry(0, 0, 862, 121);
+  Label1 = MakeLabel(GroupBox2, 6, 26, QStringLiteral("ColCount"));
+  Label2 = MakeLabel(GroupBox2, 7, 58, QStringLiteral("RowCount"));
+  Label3 = MakeLabel(GroupBox2, 134, 26, QStringLiteral("FixedCol"));
+  Label4 = MakeLabel(GroupBox2, 134, 58, QStringLiteral("FixedRow"));
+  SpinEdit1 = MakeSpinEdit(GroupBox2, 64, 24, 2, 30, 2);
+  SpinEdit2 = MakeSpinEdit(GroupBox2, 64, 56, 2, 30, 2);
+  SpinEdit3 = MakeSpinEdit(GroupBox2, 187, 24, 0, 30, 1);
+  SpinEdit4 = MakeSpinEdit(GroupBox2, 187, 55, 0, 30, 1);
+  Button1 = MakeButton(GroupBox2, {8, 88, 75, 25}, QStringLiteral("Merge Cells"));
+  Button2 = MakeButton(GroupBox2, {88, 88, 75, 25}, QStringLiteral("Split Cells"));
+  Button4 = MakeButton(GroupBox2, {168, 88, 75, 25}, QStringLiteral("Split all Cells"));
+  Button3 = MakeButton(GroupBox2, {257, 23, 145, 17}, QStringLiteral("Set Text to Cell"));
+  Memo1 = new QPlainTextEdit(GroupBox2);
+  Memo1->setGeometry(257, 39, 145, 73);
+  RadioGroup1 =
+      new TRadioGroup(QStringLiteral("Vertical Alignment"),
+                      {QStringLiteral("TOP"), QStringLiteral("CENTER"), QStringLiteral("BOTTOM")}, GroupBox2);
+  RadioGroup1->setGeometry(424, 16, 105, 73);
+  RadioGroup2 = new TRadioGroup(QStringLiteral("Horizontal Alignment"),
+                                {QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT"),
+                                 QStringLiteral("EDITCONTROL")},
+                                GroupBox2);
+  RadioGroup2->setGeometry(536, 16, 113, 97);
+  MStringGrid1 = new TMStringGrid(this);
+  MStringGrid1->setGeometry(0, 121, 862, 485);
+}
+
+void TForm1::BindHandlers() {
+  connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+  connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+  connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
+  connect(Button4, &QPushButton::clicked, this, Guarded([this] { Button4Click(); }));
+  for (QSpinBox* Edit : {SpinEdit1, SpinEdit2})
+    connect(Edit, &QSpinBox::valueChanged, this, Guarded([this] { SpinEdit1Change(); }));
+  for (QSpinBox* Edit : {SpinEdit3, SpinEdit4})
+    connect(Edit, &QSpinBox::valueChanged, this, Guarded([this] { SpinEdit4Change(); }));
+  RadioGroup1->OnClick = Guarded([this] { RadioGroup1Click(); });
+  RadioGroup2->OnClick = Guarded([this] { RadioGroup1Click(); });
+
+  TMStringGrid& Grid = *MStringGrid1;
+  Grid.OnMouseDown = [this](TObject*, Platform::TMouseButton Button, Platform::TShiftState, int X, int Y) {
+    MStringGrid1MouseDown(Button, X, Y);
+  };
+  Grid.OnMouseMove = [this](TObject*, Platform::TShiftState Shift, int X, int Y) {
+    MStringGrid1MouseMove(Shift, X, Y);
+  };
+  Grid.OnDrawCell = [this](TObject*, int ACol, int ARow, TRect Rect, TGridDrawState) {
+    MStringGrid1DrawCell(ACol, ARow, Rect);
+  };
+  Grid.OnTextAlignChange = [this](TObject*, int ACol, int ARow, TTextAlign& TextAlign) {
+    MStringGrid1TextAlignChange(ACol, ARow, TextAlign);
+  };
+  Grid.OnCellButtonStyleChange = [this](TObject*, int ACol, int, TCellButtonStyle& Style) {
+    MStringGrid1CellButtonStyleChange(ACol, Style);
+  };
+  Grid.OnCellButtonClick = [this](TObject*) { MStringGrid1CellButtonClick(); };
+  Grid.OnGetPickListitems = [this](TObject*, int, int ARow, Platform::TStrings* Items) {
+    MStringGrid1GetPickListitems(ARow, Items);
+  };
+}
+
+void TForm1::FormCreate() {
+  TMStringGrid& Grid = *MStringGrid1;
+  // A block that holds no cell: nothing is marked until the first press.
+  GridRect.Left = Grid.ColCount() + 5;
+  GridRect.Top = Grid.RowCount() + 5;
+  SpinEdit1->setValue(Grid.ColCount());
+  SpinEdit2->setValue(Grid.RowCount());
+  SpinEdit1->setMaximum(29);
+  SpinEdit2->setMaximum(29);
+  SpinEdit3->setMaximum(Grid.ColCount() - 1);
+  SpinEdit4->setMaximum(Grid.RowCount() - 1);
+  AlignObj = std::make_unique<TGridAlignments>();
+}
+
+TTextAlign TForm1::CellAlignment(int ACol, int ARow) {
+  const int Index = AlignObj->IndexOfCell(ACol, ARow);
+  if (Index >= 0) return AlignObj->Item(Index)->TextAlgmnt;
+  TMrgedCellInfo Info;
+  if (MStringGrid1->GetMergedInfo(ACol, ARow, Info)) return Info.MergedTextAlign;
+  return TO_EDITCONTROL;
+}
+
+void TForm1::StoreAlignment(int ACol, int ARow, TTextAlign Align) {
+  const int Index = AlignObj->IndexOfCell(ACol, ARow);
+  if (Index >= 0) {
+    AlignObj->Item(Index)->TextAlgmnt = Align;
+    return;
+  }
+  TGridTextAlignment* Entry = AlignObj->AddAlignment();
+  Entry->TextAlgmnt = Align;
+  Entry->GrRect = MakeGridRect(ACol, ARow, ACol, ARow);
+  TMrgedCellInfo Info;
+  if (MStringGrid1->GetMergedInfo(ACol, ARow, Info)) Entry->GrRect = Info.MergedRect;
+}
+
+TTextAlign TForm1::GetAlignment(int ACol, int ARow) const {
+  (void)ACol;
+  (void)ARow;
+  const int Vertical = RadioGroup1->ItemIndex();
+  const int Horizontal = RadioGroup2->ItemIndex();
+  if (Horizontal == 3) return TO_EDITCONTROL;
+  return static_cast<TTextAlign>(3 * Vertical + Horizontal);
+}
+
+void TForm1::SetAlignment(int ACol, int ARow) {
+  const TTextAlign Align = CellAlignment(ACol, ARow);
+  if (Align == TO_EDITCONTROL) {
+    RadioGroup1->SetItemIndex(0);
+    RadioGroup2->SetItemIndex(3);
+  } else {
+    RadioGroup1->SetItemIndex(Align / 3);
+    RadioGroup2->SetItemIndex(Align % 3);
+  }
+}
+
+void TForm1::Button1Click() { MStringGrid1->MergeCells(GridRect); }
+
+void TForm1::Button2Click() { MStringGrid1->SplitCells(GridRect); }
+
+void TForm1::Button4Click() { MStringGrid1->ClearMergedCells(); }
+
+void TForm1::Button3Click() { MStringGrid1->SetCells(GridRect.Left, GridRect.Top, Memo1->toPlainText()); }
+
+void TForm1::SpinEdit1Change() {
+  if (!isVisible()) return;
+  TMStringGrid& Grid = *MStringGrid1;
+  Grid.ClearMergedCells();
+  Grid.SetColCount(SpinEdit1->value());
+  Grid.SetRowCount(SpinEdit2->value());
+  if (SpinEdit3->value() > Grid.ColCount() - 1) SpinEdit3->setValue(Grid.ColCount() - 1);
+  SpinEdit3->setMaximum(Grid.ColCount() - 1);
+  if (SpinEdit4->value() > Grid.RowCount() - 1) SpinEdit4->setValue(Grid.RowCount() - 1);
+  SpinEdit4->setMaximum(Grid.RowCount() - 1);
+}
+
+void TForm1::SpinEdit4Change() {
+  if (!isVisible()) return;
+  TMStringGrid& Grid = *MStringGrid1;
+  Grid.ClearMergedCells();
+  Grid.SetFixedCols(SpinEdit3->value());
+  Grid.SetFixedRows(SpinEdit4->value());
+}
+
+void TForm1::RadioGroup1Click() {
+  StoreAlignment(GridRect.Right, GridRect.Bottom, GetAlignment(GridRect.Right, GridRect.Bottom));
+  MStringGrid1->Refresh();
+}
+
+void TForm1::MStringGrid1MouseDown(Platform::TMouseButton Button, int X, int Y) {
+  if (Button != Platform::mbLeft) return;
+  MStringGrid1->MouseToCell(X, Y, FCol, FRow);
+  TMrgedCellInfo Info;
+  GridRect =
+      MStringGrid1->GetMergedInfo(FCol, FRow, Info) ? Info.MergedRect : MakeGridRect(FCol, FRow, FCol, FRow);
+  SetAlignment(GridRect.Right, GridRect.Bottom);
+  MStringGrid1->Refresh();
+}
+
+void TForm1::MStringGrid1MouseMove(Platform::TShiftState Shift, int X, int Y) {
+  if (!Shift.Contains(Platform::ssLeft)) return;
+  // Over a sizing line the grid is resizing, not marking.
+  const Qt::CursorShape Shape = MStringGrid1->cursor().shape();
+  if (Shape == Qt::SplitHCursor || Shape == Qt::SplitVCursor) return;
+  const TGridCoord Cell = MStringGrid1->MouseCoord(X, Y);
+  GridRect = CoordsToGridRect({FCol, FRow}, Cell);
+  MStringGrid1->Refresh();
+}
+
+void TForm1::MStringGrid1DrawCell(int ACol, int ARow, const Platform::TRect& Rect) {
+  if (!CellInGridRect(ACol, ARow, GridRect)) return;
+  TMStringGrid& Grid = *MStringGrid1;
+  Platform::TCanvas& Canvas = *Grid.Canvas();
+  Canvas.Brush().SetColor(Platform::clHighlight);
+  Canvas.FillRect(Rect);
+  Canvas.Font().Color = Platform::clHighlightText;
+  TTextAlign Align = TO_EDITCONTROL;
+  MStringGrid1TextAlignChange(ACol, ARow, Align);
+  int TextWidth = 0;
+  int TextHeight = 0;
+  PaintCellText(Canvas, Grid.Cells(ACol, ARow), Align, Rect, TextWidth, TextHeight);
+}
+
+void TForm1::MStringGrid1TextAlignChange(int ACol, int ARow, TTextAlign& TextAlign) {
+  TextAlign = CellAlignment(ACol, ARow);
+}
+
+void TForm1::MStringGrid1CellButtonStyleChange(int ACol, TCellButtonStyle& CellButtonStyle) {
+  CellButtonStyle = ACol == 3 ? btsEllipsis : (ACol == 4 ? btsPickList : btsAuto);
+}
+
+void TForm1::MStringGrid1CellButtonClick() {
+  QMessageBox::information(this, windowTitle(),
+                           QStringLiteral("%1  %2").arg(MStringGrid1->Col()).arg(MStringGrid1->Row()));
+}
+
+void TForm1::MStringGrid1GetPickListitems(int ARow, Platform::TStrings* Items) {
+  Items->Clear();
+  const QString Stem = ARow == 3 ? QStringLiteral("String") : QStringLiteral("Text");
+  for (int I = 1; I <= 3; ++I) Items->Add(Stem + QString::number(I));
+}

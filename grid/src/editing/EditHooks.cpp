@@ -1,0 +1,59 @@
+// What the base grids answer to the editor and tell about moved lines: the
+// base grid holds no cell data and answers with nothing; the draw grid lets
+// its events supply the answers and hear of the changes.
+
+#include "MGrids.h"
+
+namespace MGrids {
+
+QString TMCustomGrid::CellEditText(int, int) { return {}; }
+
+void TMCustomGrid::CommitEditText(int, int, const QString&) {}
+
+int TMCustomGrid::EditorMaxLength() { return 0; }
+
+QString TMCustomGrid::CellEditMask(int, int) { return {}; }
+
+TEditStyle TMCustomGrid::CellEditStyle(int, int) { return esSimple; }
+
+void TMCustomGrid::CellButtonClicked() {
+  if (OnCellButtonClick) OnCellButtonClick(this);
+}
+
+void TMCustomGrid::ReloadEditor() {
+  // An editor that holds no cell loads the current one afresh.
+  FInplaceCol = -1;
+  FInplaceRow = -1;
+  UpdateInplaceEditor();
+}
+
+void TMCustomGrid::DoColumnMoved(int, int) {}
+
+void TMCustomGrid::DoRowMoved(int, int) {}
+
+QString TMCustomDrawGrid::AskEditEvent(const TGetEditEvent& Event, int ACol, int ARow, QString Value) {
+  if (Event) Event(this, ACol, ARow, Value);
+  return Value;
+}
+
+QString TMCustomDrawGrid::CellEditText(int ACol, int ARow) {
+  return AskEditEvent(OnGetEditText, ACol, ARow, TMCustomGrid::CellEditText(ACol, ARow));
+}
+
+void TMCustomDrawGrid::CommitEditText(int ACol, int ARow, const QString& Value) {
+  if (OnSetEditText) OnSetEditText(this, ACol, ARow, Value);
+}
+
+QString TMCustomDrawGrid::CellEditMask(int ACol, int ARow) {
+  return AskEditEvent(OnGetEditMask, ACol, ARow, TMCustomGrid::CellEditMask(ACol, ARow));
+}
+
+void TMCustomDrawGrid::DoColumnMoved(int FromIndex, int ToIndex) {
+  if (OnColumnMoved) OnColumnMoved(this, FromIndex, ToIndex);
+}
+
+void TMCustomDrawGrid::DoRowMoved(int FromIndex, int ToIndex) {
+  if (OnRowMoved) OnRowMoved(this, FromIndex, ToIndex);
+}
+
+}  // namespace MGrids

@@ -1,0 +1,72 @@
+#pragma once
+// One paint of the grid: the values that live for that paint (metrics,
+// colours, the selection, the line buffers) and the passes over lines and
+// cells that use them. Painting.cpp runs the paint; the line pass is in
+// PaintLines.cpp, the cell pass in PaintCells.cpp.
+
+#include "MGrids.h"
+
+#include "platform/Canvas.h"
+
+#include <vector>
+
+namespace MGrids {
+
+class TGridPainter {
+ public:
+  TGridPainter(TMCustomGrid& Grid, Platform::TCanvas& Canvas);
+  void Run();
+
+ private:
+  void ChooseColors();
+
+  // The line pass.
+  void PaintLines();
+  void ExcludeMergedAreasFromLines();
+  void PaintRegionLines(bool DoHorz, bool DoVert, int FirstCol, int FirstRow, const TRect& Bounds,
+                        TColor OnColor, TColor OffColor);
+  // Major is 0 for the vertical lines (the columns axis) and 1 for the
+  // horizontal ones.
+  void PaintAxisLines(const TAxisMetrics& Axis, int FirstCell, int Major, const TRect& Bounds, TColor Color);
+
+  // The cell pass.
+  void PaintCellRegion(int ACol, int ARow, int StartX, int StartY, int StopX, int StopY, TColor Color,
+                       TGridDrawState IncludeState);
+  // Paints one cell, or the merged area painted at it, and returns the right
+  // edge of what it covers.
+  int PaintCellAt(int ACol, int ARow, TRect Where, int StartX, int StartY, TColor Color,
+                  TGridDrawState IncludeState);
+  // Keep a merged area out of the regions where it must not show; the
+  // fixed-area clip is lifted after the cell (the saved state, 0 for none).
+  int ClipFixedArea(const TRect& Area);
+  void ClipScrolledArea(const TRect& Area, int StartX, int StartY);
+  TGridDrawState DrawStateOf(int ACol, int ARow, const TRect& Where, bool MergedHere,
+                             TGridDrawState IncludeState);
+  // Background or highlight, content, 3D edges and focus frame of a cell.
+  void PaintCellLook(int ACol, int ARow, const TRect& Where, TGridDrawState State, TColor Color);
+  void PaintFixedEdges(const TRect& Where);
+  void PaintFocusRect(TRect R);
+
+  void PaintRowSelectFocus();
+  void PaintBeyondCells();
+
+  bool ThemedOnWindows6() const;
+
+  TMCustomGrid& Grid;
+  Platform::TCanvas& Canvas;
+  TGridMetrics M;
+  TColor GridLineColor = 0;
+  TColor FixedLineColor = 0;
+  TColor FixedCellColor = 0;
+  TGridRect Sel;
+  bool Active = false;
+  // Sides of the 3D edges of fixed cells, from the fixed line options.
+  Platform::TEdgeFlags RightBottomEdges = 0;
+  Platform::TEdgeFlags LeftTopEdges = 0;
+  // Scratch for the line pass: two points per line and a count of 2 for each.
+  int MaxStroke = 0;
+  std::vector<TPoint> LinePoints;
+  std::vector<int> LineCounts;
+};
+
+}  // namespace MGrids

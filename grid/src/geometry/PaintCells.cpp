@@ -1,0 +1,152 @@
+// The cell pass of a paint: the cells of one region row by row, with merged
+// areas painted once, at their paint cell, and kept out of the regions where
+// they do not belong.
+
+#include "GridPainter.h"
+
+namespace MGrids {
+
+using namespace Platform;
+
+void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, int StopX, int StopY,
+                                   TColor Color, TGridDrawState IncludeState) {
+  int Y = StartY;
+  for (int Row = ARow; Y < StopY && Row < Grid.FRowCount; ++Row) {
+    const int Bottom = Y + M.Vert.CellExtent(Row);
+    int X = StartX;
+    // After a merged area the row goes on right of the area's rectangle.
+    for (int Col = ACol; X < StopX && Col < Grid.FColCount; ++Col)
+      X = PaintCellAt(Col, Row, {X, Y, X + M.Horz.CellExtent(Col), Bottom}, StartX, StartY, Color,
+                      IncludeState) +
+          M.Horz.LineWidth;
+    Y = Bottom + M.Vert.LineWidth;
+  }
+}
+
+int TGridPainter::PaintCellAt(int ACol, int ARow, TRect Where, int StartX, int StartY, TColor Color,
+                              TGridDrawState IncludeState) {
+  const bool MergedHere = Grid.IsMergedPaintCell(ACol, ARow);
+  int Saved = 0;
+  if (MergedHere) {
+    TRect Area;
+    Grid.MergedAreaRect(M, true, Grid.FTopLeft.X, Grid.FTopLeft.Y, Area);
+    // An area whose anchor cell is off screen is not painted here; the row
+    // goes on after the cell itself.
+    if (Area.IsEmpty()) return Where.Right;
+    if (Grid.IsFixedCell(ACol, ARow)) {
+      Saved = ClipFixedArea(Area);
+    } else {
+      ClipScrolledArea(Area, StartX, StartY);
+    }
+    Where = Area;
+  } else if (Where.IsEmpty() || CellInGridRect(ACol, ARow, Grid.FMergedSelection)) {
+    // A hidden cell, or one covered by a merged area painted elsewhere.
+    return Where.Right;
+  }
+
+  const TGridDrawState State = DrawStateOf(ACol, ARow, Where, MergedHere, IncludeState);
+  const TGridOptions Options = Grid.FOptions;
+  // The in-place editor covers the focused cell while it is shown.
+  const bool UnderEditor =
+      State.Contains(gdFocused) && Options.Contains(goEditing) && Grid.FEditorMode && !Grid.IsDesigning();
+  if (!UnderEditor) PaintCellLook(ACol, ARow, Where, State, Color);
+  if (Saved) {
+    Canvas.RestoreDC(Saved);
+    Canvas.Brush().SetColor(Color);
+  }
+  return Where.Right;
+}
+
+int TGridPainter::ClipFixedArea(const TRect& Area) {
+  // A fixed area shifted with the scrolled cells must not cover the fixed
+  // cells before its own position: the part beyond the fixed boundary (or
+  // before its unscrolled left or top edge) is cut off. A later rule wins.
+  const TAxisMetrics& H = M.Horz;
+  const TAxisMetrics& V = M.Vert;
+  TRect Clip;
+  if (Grid.FHBool) {
+    if (Grid.FFixedColsMerged) Clip = {Area.Left, Area.Top, H.FixedEnd, Area.Bottom};
+    if (Grid.FFixedZeroColsMerged) Clip = {Area.Left, Area.Top, Grid.FTopLeftCoord.Left, Area.Bottom};
+  }
+  if (Grid.FVBool) {
+    if (Grid.FFixedRowsMerged) Clip = {Area.Left, Area.Top, Area.Right, V.FixedEnd};
+    if (Grid.FFixedZeroRowsMerged) Clip = {Area.Left, Area.Top, Area.Right, Grid.FTopLeftCoord.Top};
+  }
+  if (Clip.Left == Clip.Right || Clip.Top == Clip.Bottom) return 0;
+  const int Saved = Canvas.SaveDC();
+  Canvas.ExcludeClipRect(Clip);
+  return Saved;
+}
+
+void TGridPainter::ClipScrolledArea(const TRect& Area, int StartX, int StartY) {
+  // The part of a scrolled area that lies under the fixed rows or columns
+  // stays hidden; only fixed cells lie there, and they are painted already.
+  if (Area.Top < StartY) Canvas.ExcludeClipRect({Area.Left, Area.Top, Area.Right, StartY});
+  if (Area.Left < StartX) Canvas.ExcludeClipRect({Area.Left, Area.Top, StartX, Area.Bottom});
+}
+
+TGridDrawState TGridPainter::DrawStateOf(int ACol, int ARow, const TRect& Where, bool MergedHere,
+                                         TGridDrawState IncludeState) {
+  TGridDrawState State = IncludeState;
+  const THotTrackCellInfo& Hot = Grid.FHotTrackCell;
+  if (Hot.Coord == TGridCoord{ACol, ARow}) {
+    if (Grid.FOptions.Contains(goFixedHotTrack)) State += gdHotTrack;
+    if (Hot.Pressed) State += gdPressed;
+  }
+  const bool Current = Grid.FCurrent == TGridCoord{ACol, ARow};
+  if (Active && (Current || (MergedHere && CellInGridRect(ACol, ARow, Sel)))) {
+    State += gdFocused;
+    Grid.SetCaretPos(Canvas.MapPoint(Where.TopLeft()));
+  }
+  if (CellInGridRect(ACol, ARow, Sel)) State += gdSelected;
+  return State;
+}
+
+void TGridPainter::PaintCellLook(int ACol, int ARow, const TRect& Where, TGridDrawState State, TColor Color) {
+  const TGridOptions Options = Grid.FOptions;
+  if (Grid.FDefaultDrawing || Grid.IsDesigning()) {
+    Canvas.SetFont(Grid.Font());
+    const bool Highlighted =
+        State.Contains(gdSelected) && (!State.Contains(gdFocused) || Options.Contains(goDrawFocusSelected) ||
+                                       Options.Contains(goRowSelect));
+    if (Highlighted) {
+      Grid.PaintCellHighlight(Where, State, ACol, ARow);
+    } else {
+      Grid.PaintCellBackground(Where, Color, State, ACol, ARow);
+    }
+  }
+  // A pressed cell's content moves one pixel right and down.
+  TRect Content = Where;
+  if (State.Contains(gdPressed)) Content = {Where.Left + 1, Where.Top + 1, Where.Right, Where.Bottom};
+  Grid.PaintCell(ACol, ARow, Content, State);
+  if (!Grid.FDefaultDrawing) return;
+  if (State.Contains(gdFixed) && Grid.FCtl3D && (RightBottomEdges | LeftTopEdges) &&
+      Grid.FInternalDrawingStyle == gdsClassic && !State.Contains(gdPressed))
+    PaintFixedEdges(Where);
+  if (!Grid.IsDesigning() && State.Contains(gdFocused) &&
+      !(Options.Contains(goEditing) && Options.Contains(goAlwaysShowEditor)) &&
+      !Options.Contains(goRowSelect))
+    PaintFocusRect(Where);
+}
+
+void TGridPainter::PaintFixedEdges(const TRect& Where) {
+  // Without a line on one side the edge reaches over where that line would
+  // be, so neighbouring cells look joined.
+  TRect E = Where;
+  if (!(RightBottomEdges & BF_RIGHT)) {
+    E.Right += M.Horz.LineWidth;
+  } else if (!(RightBottomEdges & BF_BOTTOM)) {
+    E.Bottom += M.Vert.LineWidth;
+  }
+  Canvas.DrawEdge(E, BDR_RAISEDINNER, RightBottomEdges);
+  Canvas.DrawEdge(E, BDR_RAISEDINNER, LeftTopEdges);
+}
+
+void TGridPainter::PaintFocusRect(TRect R) {
+  // The themed look draws its own frame at the cell's edge; the focus frame
+  // sits inside it.
+  if (ThemedOnWindows6()) R = {R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
+  Canvas.DrawFocusRect(R);
+}
+
+}  // namespace MGrids

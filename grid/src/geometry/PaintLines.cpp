@@ -1,0 +1,133 @@
+// The line pass of a paint: the grid lines of the four regions, each axis of
+// a region drawn with one poly-polyline from the preallocated buffers.
+
+#include "GridPainter.h"
+
+#include <algorithm>
+
+namespace MGrids {
+
+using namespace Platform;
+
+void TGridPainter::PaintLines() {
+  Grid.SnapSelectionToMergedArea();
+  const int Saved = Canvas.SaveDC();
+  if ((Grid.FEditorMode || Grid.FMouseButtonLeft) && Grid.FMergedObjects->Count() > 0)
+    ExcludeMergedAreasFromLines();
+
+  const TGridCoord TopLeft = Grid.FTopLeft;
+  MaxStroke = std::max(M.Horz.LastFullCell - TopLeft.X + Grid.FFixedCols,
+                       M.Vert.LastFullCell - TopLeft.Y + Grid.FFixedRows) +
+              3;
+  LinePoints.resize(2 * static_cast<std::size_t>(MaxStroke));
+  LineCounts.assign(MaxStroke, 2);
+  // Silver lines would vanish on a silver background.
+  if (ColorToRGB(Grid.FInternalColor) == clSilver) GridLineColor = clGray;
+
+  const TGridOptions Options = Grid.FOptions;
+  const bool FixedHorz = Options.Contains(goFixedHorzLine);
+  const bool FixedVert = Options.Contains(goFixedVertLine);
+  const TAxisMetrics& H = M.Horz;
+  const TAxisMetrics& V = M.Vert;
+  PaintRegionLines(FixedHorz, FixedVert, 0, 0, {0, 0, H.FixedEnd, V.FixedEnd}, FixedLineColor,
+                   FixedCellColor);
+  PaintRegionLines(FixedHorz, FixedVert, TopLeft.X, 0, {H.FixedEnd, 0, H.CellsEnd, V.FixedEnd},
+                   FixedLineColor, FixedCellColor);
+  PaintRegionLines(FixedHorz, FixedVert, 0, TopLeft.Y, {0, V.FixedEnd, H.FixedEnd, V.CellsEnd},
+                   FixedLineColor, FixedCellColor);
+  PaintRegionLines(Options.Contains(goHorzLine), Options.Contains(goVertLine), TopLeft.X, TopLeft.Y,
+                   {H.FixedEnd, V.FixedEnd, H.CellsEnd, V.CellsEnd}, GridLineColor, Grid.FInternalColor);
+
+  Canvas.RestoreDC(Saved);
+  LinePoints = {};
+  LineCounts = {};
+}
+
+void TGridPainter::ExcludeMergedAreasFromLines() {
+  const TGridCoord TopLeft = Grid.FTopLeft;
+  const TAxisMetrics& H = M.Horz;
+  const TAxisMetrics& V = M.Vert;
+  for (int I = 0; I < Grid.FMergedObjects->Count(); ++I) {
+    Grid.LoadMergedCache(I);
+    const TGridRect A = Grid.FMergedSelection;
+    bool Visible = true;
+    TRect R;
+    Grid.MergedAreaRect(M, true, TopLeft.X, TopLeft.Y, R);
+    if (Grid.FHBool) {
+      if (Grid.FFixedZeroColsMerged) R.Left = Grid.FTopLeftCoord.Left;
+      if (Grid.FFixedColsMerged) {
+        if (A.Left < TopLeft.X && TopLeft.X <= A.Right) {
+          R.Left = H.FixedEnd;
+        } else if (TopLeft.X > A.Right) {
+          Visible = false;
+        }
+      }
+    }
+    if (Grid.FVBool) {
+      if (Grid.FFixedZeroRowsMerged) R.Top = Grid.FTopLeftCoord.Top;
+      if (Grid.FFixedRowsMerged) {
+        if (A.Top < TopLeft.Y && TopLeft.Y <= A.Bottom) {
+          R.Top = V.FixedEnd;
+        } else if (TopLeft.Y > A.Bottom) {
+          Visible = false;
+        }
+      }
+    }
+    if (!Grid.IsFixedCell(A.Left, A.Top)) {
+      if (R.Left < H.FixedEnd && H.FixedEnd < R.Right) R.Left = H.FixedEnd;
+      if (R.Top < V.FixedEnd && V.FixedEnd < R.Bottom) R.Top = V.FixedEnd;
+      Visible = R.Right > H.FixedEnd && R.Bottom > V.FixedEnd;
+    }
+    if (Visible && Canvas.RectVisible(R)) Canvas.ExcludeClipRect(R);
+  }
+}
+
+void TGridPainter::PaintRegionLines(bool DoHorz, bool DoVert, int FirstCol, int FirstRow, const TRect& Bounds,
+                                    TColor OnColor, TColor OffColor) {
+  if (Bounds.Left == Bounds.Right || Bounds.Top == Bounds.Bottom) return;
+  const auto Vertical = [&] { PaintAxisLines(M.Horz, FirstCol, 0, Bounds, DoVert ? OnColor : OffColor); };
+  const auto Horizontal = [&] { PaintAxisLines(M.Vert, FirstRow, 1, Bounds, DoHorz ? OnColor : OffColor); };
+  // Lines whose option is off are drawn in the background colour, first, so
+  // that the lines that are on lie on top where they cross.
+  if (DoHorz) {
+    Vertical();
+    Horizontal();
+  } else {
+    Horizontal();
+    Vertical();
+  }
+}
+
+void TGridPainter::PaintAxisLines(const TAxisMetrics& Axis, int FirstCell, int Major, const TRect& Bounds,
+                                  TColor Color) {
+  if (Axis.LineWidth == 0) return;
+  Canvas.Pen() = {Color, Grid.FGridLineWidth, psSolid, pmCopy};
+  const int Bound[4] = {Bounds.Left, Bounds.Top, Bounds.Right, Bounds.Bottom};
+  const int Minor = Major ^ 1;
+  int Cell = FirstCell;
+  int Line = Bound[Major] + Axis.CellExtent(Cell) + Axis.LineWidth / 2;
+  // A mirrored point lands one pixel right of the mirrored pixel it names.
+  if (Major == 0 && Grid.UseRightToLeftAlignment()) ++Line;
+  const int Stop = Bound[2 + Major] + Axis.LineWidth;
+  int Count = 0;
+  for (;;) {
+    TPoint* Ends = &LinePoints[2 * static_cast<std::size_t>(Count)];
+    if (Major == 0) {
+      Ends[0] = {Line, Bound[Minor]};
+      Ends[1] = {Line, Bound[2 + Minor]};
+    } else {
+      Ends[0] = {Bound[Minor], Line};
+      Ends[1] = {Bound[2 + Minor], Line};
+    }
+    ++Count;
+    // Hidden cells take no room and get no line of their own.
+    do {
+      ++Cell;
+    } while (Cell <= Axis.LastFullCell && Axis.CellExtent(Cell) + Axis.LineWidth <= 0);
+    Line += Axis.CellExtent(Cell) + Axis.LineWidth;
+    if (Line > Stop || Cell > Axis.LastFullCell || Count >= MaxStroke) break;
+  }
+  Canvas.PolyPolyline(LinePoints.data(), LineCounts.data(), Count);
+}
+
+}  // namespace MGrids

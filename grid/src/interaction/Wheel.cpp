@@ -1,0 +1,57 @@
+// The mouse wheel moves the current cell a row at a time; the pan gesture
+// scrolls the view by whole rows or columns.
+
+#include "MGrids.h"
+
+#include <cstdlib>
+
+namespace MGrids {
+
+using namespace Platform;
+
+bool TMCustomGrid::DoMouseWheelDown(TShiftState Shift, TPoint MousePos) {
+  if (TCustomControl::DoMouseWheelDown(Shift, MousePos)) return true;
+  if (FCurrent.Y < FRowCount - 1) GoToCell(FCurrent.X, FCurrent.Y + 1, true);
+  return true;
+}
+
+bool TMCustomGrid::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
+  if (TCustomControl::DoMouseWheelUp(Shift, MousePos)) return true;
+  if (FCurrent.Y > FFixedRows) {
+    // The current cell of a merged area is on its bottom row; one step up
+    // leaves the area over its top row.
+    const bool LeavesArea = IsMergedCell(FCurrent.X, FCurrent.Y) && FMergedSelection.Top > FFixedRows;
+    GoToCell(FCurrent.X, LeavesArea ? FMergedSelection.Top - 1 : FCurrent.Y - 1, true);
+  }
+  return true;
+}
+
+void TMCustomGrid::DoGesture(const TGestureEventInfo& EventInfo, bool& Handled) {
+  if (EventInfo.GestureID != igiPan) return;
+  Handled = true;
+  if (EventInfo.Flags.Contains(gfBegin)) {
+    FPanPoint = EventInfo.Location;
+    return;
+  }
+  if (EventInfo.Flags.Contains(gfEnd)) return;
+  // Scrolls by the whole lines the pan has passed over; the rest of the move
+  // stays unconsumed, so small moves add up.
+  auto Pan = [&](int Bar, int Delta, int Extent, int TPoint::*Axis) {
+    if (Extent <= 0) return;
+    const int Lines = std::abs(Delta) / Extent;
+    if (Lines == 0) return;
+    for (int I = 0; I < Lines; ++I) ApplyScrollCode(Bar, Delta > 0 ? SB_LINEUP : SB_LINEDOWN, 0, true);
+    FPanPoint = EventInfo.Location;
+    FPanPoint.*Axis -= Delta % Extent;
+  };
+  const int DY = EventInfo.Location.Y - FPanPoint.Y;
+  const int DX = EventInfo.Location.X - FPanPoint.X;
+  // A vertical move takes precedence over a horizontal one.
+  if (std::abs(DY) > 1) {
+    Pan(SB_VERT, DY, RowHeights(FTopLeft.Y), &TPoint::Y);
+  } else if (std::abs(DX) > 1) {
+    Pan(SB_HORZ, DX, ColWidths(FTopLeft.X), &TPoint::X);
+  }
+}
+
+}  // namespace MGrids

@@ -1,0 +1,125 @@
+// Drawing a cell's text: which alignment a cell gets, and how a text is laid
+// out in its rectangle (box alignments wrap at character positions, the
+// edit-control layout does not).
+
+#include "MGrids.h"
+
+#include "platform/Text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace MGrids {
+
+using namespace Platform;
+
+namespace {
+
+// The whole DrawText format of each alignment, in TTextAlign order: vertical
+// placement is done by moving the rectangle, never by a format flag.
+constexpr std::array<TTextFormat, 10> AlignFormats{DT_LEFT,       DT_CENTER, DT_RIGHT,  // top row
+                                                   DT_LEFT,       DT_CENTER, DT_RIGHT,  // centred row
+                                                   DT_LEFT,       DT_CENTER, DT_RIGHT,  // bottom row
+                                                   DT_EDITCONTROL};
+
+// Text keeps this distance from the cell's left and top edges, and in the
+// box alignments from its right edge.
+constexpr int TextInset = 2;
+
+// Wrapped lines are joined with line feed then carriage return, which the
+// text drawing takes as one break.
+const QString WrapSeparator = QStringLiteral("\n\r");
+
+bool IsCentred(TTextAlign Align) { return Align >= TO_CENTERLEFT && Align <= TO_CENTERRIGHT; }
+bool IsBottom(TTextAlign Align) { return Align >= TO_BOTTOMLEFT && Align <= TO_BOTTOMRIGHT; }
+
+void PlaceTextVertically(TTextAlign Align, int BlockHeight, TRect& Rect, TTextFormat& Format) {
+  Format = AlignFormats[Align];
+  const int Height = Rect.Bottom - Rect.Top;
+  if (IsCentred(Align)) Rect.Top += Height / 2 - BlockHeight / 2;
+  // A cell no taller than the block starts the text at its top.
+  if (IsBottom(Align) && Height > BlockHeight + TextInset) Rect.Top = Rect.Bottom - BlockHeight - TextInset;
+}
+
+// Line shortened from its end until it fits, keeping at least one character.
+QString FitLine(TCanvas& Canvas, QString Line, int MaxWidth) {
+  while (Line.size() > 1 && Canvas.TextWidth(Line) > MaxWidth) Line.chop(1);
+  return Line;
+}
+
+// Text cut into lines at character positions, each as long as fits Width
+// less both insets.
+QStringList BreakIntoLines(TCanvas& Canvas, const QString& Text, int Width) {
+  // The first guess is as many "x" as fit, plus two, so that few characters
+  // have to come off again. However narrow the cell, a line takes at least
+  // one character, or the text would never be used up.
+  const int XWidth = std::max(1, Canvas.TextWidth(QStringLiteral("x")));
+  const int Guess = std::max(1, Width / XWidth + 2);
+  QStringList Lines;
+  for (qsizetype Done = 0; Done < Text.size();) {
+    Lines.append(FitLine(Canvas, Text.mid(Done, Guess), Width - 2 * TextInset));
+    Done += Lines.constLast().size();
+  }
+  return Lines;
+}
+
+}  // namespace
+
+void PaintCellText(TCanvas& Canvas, const QString& Text, TTextAlign Align, const TRect& ARect, int& TextWidth,
+                   int& TextHeight) {
+  TRect R = ARect;
+  const int LineHeight = Canvas.TextHeight(QStringLiteral("W"));
+  TextWidth = Canvas.TextWidth(Text);
+  QString Out = Text;
+  int BlockHeight = LineHeight;
+  if (Align != TO_EDITCONTROL && TextWidth > R.Right - R.Left) {
+    const QStringList Lines = BreakIntoLines(Canvas, Text, R.Right - R.Left);
+    Out = Lines.join(WrapSeparator);
+    BlockHeight = static_cast<int>(Lines.size()) * LineHeight;
+  }
+
+  TTextFormat Format = 0;
+  PlaceTextVertically(Align, BlockHeight, R, Format);
+  if (Align != TO_EDITCONTROL) R.Right -= TextInset;
+  R.Left += TextInset;
+  R.Top += TextInset;
+
+  // A centred block taller than the cell starts above it: what would fall
+  // above the cell's top inset is kept off the neighbouring cells.
+  int Saved = 0;
+  if (R.Top < ARect.Top) {
+    Saved = Canvas.SaveDC();
+    Canvas.ExcludeClipRect({ARect.Left, R.Top, ARect.Right, ARect.Top + TextInset});
+  }
+  DrawText(Canvas, Out, R, Format);
+  if (Saved) Canvas.RestoreDC(Saved);
+  TextHeight = BlockHeight + TextInset;
+}
+
+TTextAlign TMStringGrid::CellTextAlign(bool IsMerged, int ACol, int ARow) {
+  TTextAlign Align = IsMerged ? FMergedObjects->ItemAt(FMergedItem)->FTextAlign : TO_EDITCONTROL;
+  if (OnTextAlignChange) OnTextAlignChange(this, ACol, ARow, Align);
+  return Align;
+}
+
+void TMStringGrid::DrawCellText(int ACol, int ARow, const TRect& ARect) {
+  const QString Text = Cells(ACol, ARow);
+  // A merged area's text is drawn once, at the cell where the area is
+  // painted and over the area's rectangle; its other cells draw none.
+  if (IsMergedPaintCell(ACol, ARow)) {
+    if (!Text.isEmpty())
+      PaintCellText(*Canvas(), Text, CellTextAlign(true, ACol, ARow), ARect, FCellTextWidth, FCellTextHeight);
+  } else if (!CellInGridRect(ACol, ARow, FMergedSelection)) {
+    PaintCellText(*Canvas(), Text, CellTextAlign(false, ACol, ARow), ARect, FCellTextWidth, FCellTextHeight);
+  }
+}
+
+void TMStringGrid::PaintCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
+  // Outside a paint there is no canvas to draw the text on.
+  if (FDefaultDrawing && Canvas()) DrawCellText(ACol, ARow, ARect);
+  TMDrawGrid::PaintCell(ACol, ARow, ARect, AState);
+}
+
+}  // namespace MGrids

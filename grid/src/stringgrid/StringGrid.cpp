@@ -1,0 +1,162 @@
+// The string grid's cell store: a text and an object per cell in sparse row
+// lists, the text of a merged area kept in its top-left cell, the row and
+// column views, and the redrawing that a changed cell asks for.
+
+#include "MGrids.h"
+
+#include <limits>
+#include <memory>
+
+namespace MGrids {
+
+namespace {
+
+// Section sizes are chosen from the counts when a list is created: large
+// sections keep the directory of a long axis short.
+constexpr int SmallRowLimit = 256;
+constexpr int SmallColLimit = 512;
+
+TSPAQuantum QuantumFor(int Count, int SmallLimit) { return Count > SmallLimit ? SPALarge : SPASmall; }
+
+// Refused before anything is looked up or created, so that a refused write
+// changes nothing and reads fail alike whether the row exists or not.
+void CheckCellIndexes(int ACol, int ARow) {
+  if (ARow < 0) Platform::ListIndexError(ARow);
+  if (ACol < 0) Platform::ListIndexError(ACol);
+}
+
+// Hands Item over to List, which holds it untyped; the grid's destructor
+// frees it.
+template <typename T>
+T& Adopt(TSparseList& List, int Index, std::unique_ptr<T> Item) {
+  List.SetItem(Index, Item.get());
+  return *Item.release();
+}
+
+template <typename T>
+void FreeItems(TSparseList& List) {
+  List.ForAll([](int, void* Item) {
+    delete static_cast<T*>(Item);
+    return 0;
+  });
+  List.Clear();
+}
+
+}  // namespace
+
+TMStringGrid::TMStringGrid(QWidget* AOwner) : TMDrawGrid(AOwner) {
+  InitStorage();
+  FCellButtonStyle = btsAuto;
+  FCellTextWidth = FDefaultColWidth;
+  FCellTextHeight = FDefaultRowHeight;
+}
+
+TMStringGrid::~TMStringGrid() {
+  FreeItems<TMStringGridStrings>(*FRows);
+  FreeItems<TMStringGridStrings>(*FCols);
+  FreeItems<TStringSparseList>(*FData);
+}
+
+void TMStringGrid::InitStorage() {
+  if (!FCols) FCols = std::make_unique<TSparseList>(QuantumFor(FColCount, SmallColLimit));
+  if (!FRows) FRows = std::make_unique<TSparseList>(QuantumFor(FRowCount, SmallRowLimit));
+  if (!FData) FData = std::make_unique<TSparseList>(QuantumFor(FRowCount, SmallRowLimit));
+  FTextAlign = TO_EDITCONTROL;
+}
+
+TStringSparseList* TMStringGrid::ExistingRow(int ARow) const {
+  return static_cast<TStringSparseList*>(FData->GetItem(ARow));
+}
+
+TStringSparseList& TMStringGrid::RowStore(int ARow) {
+  if (TStringSparseList* Row = ExistingRow(ARow)) return *Row;
+  return Adopt(*FData, ARow, std::make_unique<TStringSparseList>(QuantumFor(FColCount, SmallColLimit)));
+}
+
+TMStringGridStrings& TMStringGrid::ViewFor(int Index, bool IsCol) {
+  TSparseList& Views = IsCol ? *FCols : *FRows;
+  if (auto* View = static_cast<TMStringGridStrings*>(Views.GetItem(Index))) return *View;
+  // No list stores an item at the largest index, and the row view's own
+  // index would overflow there.
+  if (Index == std::numeric_limits<int>::max()) Platform::ListIndexError(Index);
+  return Adopt(Views, Index, std::make_unique<TMStringGridStrings>(this, IsCol ? -Index - 1 : Index + 1));
+}
+
+QString TMStringGrid::Cells(int ACol, int ARow) const {
+  CheckCellIndexes(ACol, ARow);
+  // A paint reads every visible cell: the registry's index finds the area
+  // without walking all areas, and leaves the lookup cache alone.
+  if (const TMergedCellsItem* Area = FMergedObjects->AreaAt(ACol, ARow)) {
+    ACol = Area->FMergedGridRect.Left;
+    ARow = Area->FMergedGridRect.Top;
+  }
+  const TStringSparseList* Row = ExistingRow(ARow);
+  return Row ? Row->Get(ACol) : QString();
+}
+
+void TMStringGrid::SetCells(int ACol, int ARow, const QString& Value) {
+  CheckCellIndexes(ACol, ARow);
+  if (IsMergedCell(ACol, ARow)) {
+    ACol = FMergedSelection.Left;
+    ARow = FMergedSelection.Top;
+  }
+  RowStore(ARow).Put(ACol, Value);
+  ViewFor(ACol, true);
+  ViewFor(ARow, false);
+  CellChanged(ACol, ARow);
+  RepaintNow();
+}
+
+Platform::TObject* TMStringGrid::Objects(int ACol, int ARow) const {
+  CheckCellIndexes(ACol, ARow);
+  const TStringSparseList* Row = ExistingRow(ARow);
+  return Row ? Row->GetObject(ACol) : nullptr;
+}
+
+void TMStringGrid::SetObjects(int ACol, int ARow, Platform::TObject* Value) {
+  CheckCellIndexes(ACol, ARow);
+  RowStore(ARow).PutObject(ACol, Value);
+  ViewFor(ACol, true);
+  ViewFor(ARow, false);
+  CellChanged(ACol, ARow);
+}
+
+void TMStringGrid::CellChanged(int ACol, int ARow) {
+  if (FUpdating) {
+    FNeedsUpdating = true;
+  } else {
+    InvalidateCellAt(ACol, ARow);
+  }
+  // The editor's own commit must not reload the text being typed.
+  if (FCurrent == TGridCoord{ACol, ARow} && FEditUpdate == 0) ReloadEditor();
+}
+
+void TMStringGrid::SetCellsUpdating(bool Updating) {
+  FUpdating = Updating;
+  if (!Updating && FNeedsUpdating) {
+    InvalidateAllCells();
+    FNeedsUpdating = false;
+  }
+}
+
+void TMStringGrid::RepaintNow() {
+  if (!Canvas()) Repaint();
+}
+
+bool TMStringGrid::GetMergedInfo(int ACol, int ARow, TMrgedCellInfo& MrgedCellInfo) {
+  const bool Merged = IsMergedCell(ACol, ARow);
+  if (Merged) {
+    const TMergedCellsItem& Area = *FMergedObjects->ItemAt(FMergedItem);
+    MrgedCellInfo.MergedRect = Area.FMergedGridRect;
+    MrgedCellInfo.MergedTextAlign = Area.FTextAlign;
+  } else {
+    MrgedCellInfo.MergedRect = NoMergedRect;
+    MrgedCellInfo.MergedTextAlign = FTextAlign;
+  }
+  // Judged on the queried cell: one area may reach from fixed into scrolled
+  // cells.
+  MrgedCellInfo.IsFixed = ACol < FFixedCols || ARow < FFixedRows;
+  return Merged;
+}
+
+}  // namespace MGrids

@@ -1,0 +1,35 @@
+#pragma once
+// The visual-style services the grid draws with, taken from the widget's
+// QStyle and QPalette: header items for fixed cells, the hot popup-menu item
+// for highlighted cells, and the colours of those elements.
+
+#include "platform/Canvas.h"
+#include "platform/Colors.h"
+#include "platform/Types.h"
+
+class QWidget;
+
+namespace Platform {
+
+// The platform's major version. From 6 on the grid's themed look follows the
+// newer rules; a test may set an older one to reach the older rules.
+int Win32MajorVersion();
+void SetWin32MajorVersion(int Value);
+
+enum class THeaderItemState { Normal = 1, Hot = 2, Pressed = 3 };
+
+// Draws a header item filling R, shown only inside Clip.
+void DrawThemedHeaderItem(TCanvas& Canvas, const QWidget* Control, const TRect& R, const TRect& Clip,
+                          THeaderItemState State);
+// Draws the hot (selected) item of a popup menu filling R, shown only
+// inside Clip.
+void DrawThemedHotMenuItem(TCanvas& Canvas, const QWidget* Control, const TRect& R, const TRect& Clip);
+
+// The text colour of the hot popup-menu item.
+TColor ThemedHotMenuItemTextColor(const QWidget* Control);
+// The fill colour of list-view items.
+TColor ThemedListViewFillColor(const QWidget* Control);
+// The colour of the edges between header items.
+TColor ThemedHeaderEdgeColor(const QWidget* Control);
+
+}  // namespace Platform

@@ -1,0 +1,213 @@
+#include "platform/Canvas.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPen>
+
+#include <algorithm>
+
+namespace Platform {
+
+namespace {
+
+QPainter::CompositionMode CompositionOf(TPenMode Mode) {
+  return Mode == pmXor ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver;
+}
+
+// The two colours of a one-pixel inner edge: top and left, bottom and right.
+struct TEdgeColors {
+  TColor TopLeft;
+  TColor BottomRight;
+};
+
+TEdgeColors EdgeColorsOf(TEdgeFlags Edge) {
+  if (Edge & BDR_SUNKENINNER) return {cl3DDkShadow, cl3DLight};
+  return {clBtnHighlight, clBtnShadow};
+}
+
+}  // namespace
+
+TCanvas::TCanvas(QPainter& Painter, const QRegion& PaintRegion, int ClientWidth, const TFont& Font)
+    : FPainter(Painter),
+      FClientWidth(ClientWidth),
+      FFont(Font),
+      FClip(PaintRegion),
+      FPainterFont(Painter.font()) {}
+
+TRect TCanvas::MapRect(const TRect& R) const {
+  if (!FMirrored) return R;
+  return {FClientWidth - R.Right, R.Top, FClientWidth - R.Left, R.Bottom};
+}
+
+void TCanvas::FillDevice(const QRect& R, const QColor& Color, QPainter::CompositionMode Mode) {
+  if (FPainter.compositionMode() != Mode) FPainter.setCompositionMode(Mode);
+  FPainter.fillRect(R, Color);
+}
+
+void TCanvas::FillRect(const TRect& R) {
+  if (FBrush.Style() == bsClear || R.IsEmpty()) return;
+  FillDevice(MapRect(R).ToQRect(), ToQColor(FBrush.Color()), QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::FrameRect(const TRect& R) {
+  if (FBrush.Style() == bsClear || R.IsEmpty()) return;
+  const QColor Color = ToQColor(FBrush.Color());
+  const TRect Sides[] = {{R.Left, R.Top, R.Right, R.Top + 1},
+                         {R.Left, R.Bottom - 1, R.Right, R.Bottom},
+                         {R.Left, R.Top, R.Left + 1, R.Bottom},
+                         {R.Right - 1, R.Top, R.Right, R.Bottom}};
+  for (const TRect& Side : Sides)
+    FillDevice(MapRect(Side).ToQRect(), Color, QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::DrawFocusRect(const TRect& R) {
+  if (R.IsEmpty()) return;
+  const QRect D = MapRect(R).ToQRect();
+  // A checkerboard brush inverts every other pixel; the four sides share no
+  // pixel, so the corners are inverted once. The pattern is anchored at the
+  // frame's own corner, so a frame whose pixels were moved by a scroll is
+  // the same as one drawn afresh at the new place.
+  const QBrush Dots(Qt::white, Qt::Dense4Pattern);
+  const QRect Sides[] = {QRect(D.left(), D.top(), D.width(), 1),
+                         QRect(D.left(), D.bottom(), D.width(), D.height() > 1 ? 1 : 0),
+                         QRect(D.left(), D.top() + 1, 1, D.height() - 2),
+                         QRect(D.right(), D.top() + 1, D.width() > 1 ? 1 : 0, D.height() - 2)};
+  FPainter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  FPainter.setBrushOrigin(D.topLeft());
+  for (const QRect& Side : Sides)
+    if (Side.isValid()) FPainter.fillRect(Side, Dots);
+}
+
+void TCanvas::DrawEdge(const TRect& R, TEdgeFlags Edge, TEdgeFlags Sides) {
+  if (R.IsEmpty()) return;
+  const TEdgeColors Colors = EdgeColorsOf(Edge);
+  const QColor TopLeft = ToQColor(Colors.TopLeft);
+  const QColor BottomRight = ToQColor(Colors.BottomRight);
+  const auto Side = [&](TEdgeFlags Flag, const TRect& Band, const QColor& Color) {
+    if (Sides & Flag) FillDevice(MapRect(Band).ToQRect(), Color, QPainter::CompositionMode_SourceOver);
+  };
+  // The bottom and right sides are drawn last and own the two corners they
+  // share with the others.
+  Side(BF_LEFT, {R.Left, R.Top, R.Left + 1, R.Bottom}, TopLeft);
+  Side(BF_TOP, {R.Left, R.Top, R.Right, R.Top + 1}, TopLeft);
+  Side(BF_RIGHT, {R.Right - 1, R.Top, R.Right, R.Bottom}, BottomRight);
+  Side(BF_BOTTOM, {R.Left, R.Bottom - 1, R.Right, R.Bottom}, BottomRight);
+}
+
+void TCanvas::GradientFillVertical(const TRect& R, TColor Top, TColor Bottom) {
+  if (R.IsEmpty()) return;
+  const QRect D = MapRect(R).ToQRect();
+  if (FPainter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (D.height() == 1) {
+    FPainter.fillRect(D, ToQColor(Top));
+    return;
+  }
+  // Pixel rows are sampled at their centres: the first row gets exactly Top
+  // and the last exactly Bottom.
+  QLinearGradient Gradient(0, D.top() + 0.5, 0, D.top() + D.height() - 0.5);
+  Gradient.setColorAt(0, ToQColor(Top));
+  Gradient.setColorAt(1, ToQColor(Bottom));
+  FPainter.fillRect(D, Gradient);
+}
+
+void TCanvas::LineTo(int X, int Y) {
+  Segment(FPenPos, {X, Y});
+  FPenPos = {X, Y};
+}
+
+void TCanvas::PolyPolyline(const TPoint* Points, const int* Counts, int Count) {
+  for (int Line = 0; Line < Count; ++Line) {
+    for (int I = 1; I < Counts[Line]; ++I) Segment(Points[I - 1], Points[I]);
+    Points += Counts[Line];
+  }
+}
+
+void TCanvas::Segment(TPoint From, TPoint To) {
+  if (FPen.Style == psClear) return;
+  const TPoint A = MapPoint(From);
+  const TPoint B = MapPoint(To);
+  const QColor Color = ToQColor(FPen.Color);
+  const int Width = std::max(FPen.Width, 1);
+  const QPainter::CompositionMode Mode = CompositionOf(FPen.Mode);
+  if (A.X == B.X || A.Y == B.Y) {
+    const bool Horizontal = A.Y == B.Y;
+    const int Low = Horizontal ? std::min(A.X, B.X) : std::min(A.Y, B.Y);
+    const int High = Horizontal ? std::max(A.X, B.X) : std::max(A.Y, B.Y);
+    const int Across = (Horizontal ? A.Y : A.X) - Width / 2;
+    const int Dash = FPen.Style == psDot ? 1 : High - Low;
+    for (int At = Low; At < High; At += 2 * Dash) {
+      const int Length = std::min(Dash, High - At);
+      FillDevice(Horizontal ? QRect(At, Across, Length, Width) : QRect(Across, At, Width, Length), Color,
+                 Mode);
+    }
+    return;
+  }
+  QPen Pen(Color, Width, FPen.Style == psDot ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  FPainter.setPen(Pen);
+  FPainter.setCompositionMode(Mode);
+  FPainter.drawLine(A.X, A.Y, B.X, B.Y);
+  FPainterTextColor = QColor();
+}
+
+int TCanvas::TextWidth(const QString& Text) { return QFontMetrics(FFont.Font).horizontalAdvance(Text); }
+
+int TCanvas::TextHeight(const QString& Text) {
+  (void)Text;  // every line of one font is equally high
+  return QFontMetrics(FFont.Font).height();
+}
+
+void TCanvas::ApplyTextState() {
+  if (FPainterFont != FFont.Font) {
+    FPainter.setFont(FFont.Font);
+    FPainterFont = FFont.Font;
+  }
+  const QColor Color = ToQColor(FFont.Color);
+  if (FPainterTextColor != Color) {
+    FPainter.setPen(Color);
+    FPainterTextColor = Color;
+  }
+  if (FPainter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::TextLine(const TRect& R, const QString& Line, Qt::Alignment HorizontalAlignment, bool Prefix) {
+  if (R.IsEmpty() || Line.isEmpty()) return;
+  ApplyTextState();
+  const int Flags =
+      int(HorizontalAlignment) | Qt::AlignTop | Qt::TextSingleLine | (Prefix ? Qt::TextShowMnemonic : 0);
+  // Qt clips to the rectangle itself whenever the text would leave it.
+  FPainter.drawText(MapRect(R).ToQRect(), Flags, Line);
+}
+
+int TCanvas::SaveDC() {
+  FSaved.push_back({FPen, FBrush, FFont, FClip, FMirrored});
+  return static_cast<int>(FSaved.size());
+}
+
+void TCanvas::RestoreDC(int Index) {
+  if (Index < 1 || Index > static_cast<int>(FSaved.size())) return;
+  TState& State = FSaved[Index - 1];
+  FPen = State.Pen;
+  FBrush = State.Brush;
+  FFont = State.Font;
+  FMirrored = State.Mirrored;
+  const bool ClipChanged = State.Clip != FClip;
+  FClip = std::move(State.Clip);
+  FSaved.resize(Index - 1);
+  if (ClipChanged) ApplyClip();
+}
+
+void TCanvas::ExcludeClipRect(const TRect& R) {
+  if (R.IsEmpty()) return;
+  FClip -= MapRect(R).ToQRect();
+  ApplyClip();
+}
+
+bool TCanvas::RectVisible(const TRect& R) const {
+  return !R.IsEmpty() && FClip.intersects(MapRect(R).ToQRect());
+}
+
+void TCanvas::ApplyClip() { FPainter.setClipRegion(FClip); }
+
+}  // namespace Platform

@@ -1,0 +1,129 @@
+#pragma once
+// A draw grid whose protected geometry, selection and count operations tests
+// may call, shown in an offscreen window whose client area has an exact size,
+// and the record of what it asked its window to repaint.
+
+#include "TestGrid.h"
+
+#include "platform/Controls.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+namespace Platform {
+
+inline void PrintTo(const TRect& R, std::ostream* Out) {
+  *Out << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")";
+}
+
+inline void PrintTo(const TWindowOperation& Op, std::ostream* Out) {
+  static const char* const Names[] = {"InvalidateRect", "Invalidate", "Update", "Repaint", "ScrollWindow"};
+  *Out << Names[static_cast<int>(Op.Kind)] << " ";
+  PrintTo(Op.Rect, Out);
+}
+
+}  // namespace Platform
+
+namespace GeometryTest {
+
+using MGrids::TGridCoord;
+using MGrids::TGridRect;
+using Platform::TRect;
+using Platform::TWindowOperation;
+
+// The view most tests use: 300 x 130 pixels over a 20 x 20 grid with the
+// default sizes (64 x 24 and one-pixel lines), one fixed row and column. From
+// (LeftCol, TopRow) = (1, 1) it shows columns 1..3 whole and column 4 cut at
+// x = 300, rows 1..4 whole and row 5 cut at y = 130.
+inline constexpr int ViewWidth = 300;
+inline constexpr int ViewHeight = 130;
+inline constexpr int GridLines = 20;
+
+class GeometryGrid : public MGrids::TMCustomDrawGrid {
+ public:
+  using TMCustomDrawGrid::TMCustomDrawGrid;
+
+  using TMCustomGrid::CellAtPoint;
+  using TMCustomGrid::ChangeCounts;
+  using TMCustomGrid::ComputeMetrics;
+  using TMCustomGrid::ComputeMetricsForSize;
+  using TMCustomGrid::ExtendSelection;
+  using TMCustomGrid::GoToCell;
+  using TMCustomGrid::GradientEndColorStored;
+  using TMCustomGrid::InvalidateAllCells;
+  using TMCustomGrid::InvalidateCellAt;
+  using TMCustomGrid::InvalidateRange;
+  using TMCustomGrid::IsMergedCell;
+  using TMCustomGrid::IsMergedPaintCell;
+  using TMCustomGrid::IsSizingPoint;
+  using TMCustomGrid::MaxTopLeft;
+  using TMCustomGrid::MergedAreaRect;
+  using TMCustomGrid::RangeRect;
+  using TMCustomGrid::RangeToScreenRect;
+  using TMCustomGrid::RedrawSelectionChange;
+  using TMCustomGrid::SetCurrentCell;
+  using TMCustomGrid::SetTopLeftCell;
+  using TMCustomGrid::SnapSelectionToMergedArea;
+
+  using TMCustomGrid::FAnchor;
+  using TMCustomGrid::FCanvasMirrored;
+  using TMCustomGrid::FColWidths;
+  using TMCustomGrid::FCurrent;
+  using TMCustomGrid::FFirstTopLeftCoord;
+  using TMCustomGrid::FGridState;
+  using TMCustomGrid::FHBool;
+  using TMCustomGrid::FInternalDrawingStyle;
+  using TMCustomGrid::FMergedSelection;
+  using TMCustomGrid::FRowHeights;
+  using TMCustomGrid::FTopLeftCoord;
+  using TMCustomGrid::FVBool;
+  using TMCustomGrid::VirtualView;
+
+  // Shows the grid as a window of its own with exactly this client size:
+  // without a border and without scroll bars, the client area is the window.
+  void ShowWithClientSize(int Width, int Height) {
+    SetBorderStyle(Platform::bsNone);
+    SetScrollBars(Platform::ssNone);
+    resize(Width, Height);
+    show();
+  }
+
+  // The rectangle of the merged area of a cell at the current scroll
+  // position, measured on fresh metrics.
+  TRect AreaRectOf(int ACol, int ARow) {
+    IsMergedCell(ACol, ARow);
+    TRect R;
+    MergedAreaRect(MGrids::TGridMetrics{}, false, LeftCol(), TopRow(), R);
+    return R;
+  }
+
+  // What the window was asked to do while Action ran.
+  std::vector<TWindowOperation> OperationsOf(const std::function<void()>& Action) {
+    StartRecording();
+    Action();
+    StopRecording();
+    return RecordedOperations();
+  }
+};
+
+// The standard view, shown, with the scroll position (LeftCol, TopRow).
+class StandardViewTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Grid.SetColCount(GridLines);
+    Grid.SetRowCount(GridLines);
+    Grid.ShowWithClientSize(ViewWidth, ViewHeight);
+    ASSERT_EQ(Grid.ClientWidth(), ViewWidth);
+    ASSERT_EQ(Grid.ClientHeight(), ViewHeight);
+    ASSERT_TRUE(Grid.HandleAllocated());
+  }
+
+  GeometryGrid Grid;
+};
+
+inline TWindowOperation InvalidatedRect(TRect R) { return {TWindowOperation::TKind::InvalidateRect, R}; }
+
+}  // namespace GeometryTest

@@ -1,0 +1,162 @@
+// The strongest check of the pixel moves: after every step of a long random
+// walk over the scroll operations, the picture on screen (the window's
+// backing store) equals a fresh full paint of the same state, pixel for
+// pixel. Any strip that a move should have uncovered and did not, or pixels
+// moved by the wrong distance, show up as a difference.
+
+#include "InteractionGrid.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QBackingStore>
+#include <QDir>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace InteractionTest;
+using namespace Platform;
+
+// What the window shows of the client area once every pending paint ran.
+QImage OnScreen(InteractionGrid& Grid) {
+  for (int I = 0; I < 3; ++I) QApplication::processEvents();
+  const auto* Store = static_cast<QImage*>(Grid.window()->backingStore()->paintDevice());
+  const QRect Client(Grid.viewport()->mapTo(Grid.window(), QPoint(0, 0)), Grid.viewport()->size());
+  return Store->copy(Client).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage FreshPaint(InteractionGrid& Grid) {
+  return Grid.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The bounding box and number of the pixels in which two images differ.
+struct TDifference {
+  QRect Box;
+  int Pixels = 0;
+};
+
+TDifference DifferenceOf(const QImage& A, const QImage& B) {
+  TDifference D;
+  for (int Y = 0; Y < A.height(); ++Y)
+    for (int X = 0; X < A.width(); ++X)
+      if (A.pixel(X, Y) != B.pixel(X, Y)) {
+        D.Box |= QRect(X, Y, 1, 1);
+        ++D.Pixels;
+      }
+  return D;
+}
+
+void SaveForInspection(const QImage& Image, const QString& Name) {
+  const QString Folder = qEnvironmentVariableIsEmpty("MGRIDS_ARTIFACTS")
+                             ? QDir::currentPath()
+                             : qEnvironmentVariable("MGRIDS_ARTIFACTS");
+  QDir().mkpath(Folder);
+  Image.save(QDir(Folder).filePath(Name + QStringLiteral(".png")));
+}
+
+// A grid with fixed rows and columns, lines of different sizes and merged
+// areas inside the scrolled cells and across both fixed boundaries, whose
+// cells draw a pattern that shows any misplaced pixel.
+class ScrollCoherence : public testing::Test {
+ protected:
+  void SetUp() override {
+    Grid.SetColCount(40);
+    Grid.SetRowCount(80);
+    Grid.SetFixedCols(2);
+    Grid.SetFixedRows(2);
+    for (int C = 0; C < 40; C += 3) Grid.SetColWidths(C, 40 + (C * 7) % 50);
+    for (int R = 0; R < 80; R += 4) Grid.SetRowHeights(R, 18 + (R * 5) % 20);
+    for (const TGridRect& Area : Areas) ASSERT_EQ(Grid.MergeCells(Area), 0);
+    // A merged area is drawn at whichever of its cells the painter reaches;
+    // its look comes from the area, so every one of those paints agrees.
+    Grid.OnDrawCell = [this](TObject*, int ACol, int ARow, TRect Rect, MGrids::TGridDrawState) {
+      for (const TGridRect& Area : Areas)
+        if (MGrids::CellInGridRect(ACol, ARow, Area)) {
+          ACol = Area.Left;
+          ARow = Area.Top;
+        }
+      TCanvas& Canvas = *Grid.Canvas();
+      Canvas.Brush().SetColor(RGB((ACol * 53) % 256, (ARow * 29) % 256, ((ACol + ARow) * 17) % 256));
+      Canvas.FillRect({Rect.Left + 2, Rect.Top + 2, Rect.Right - 2, Rect.Bottom - 2});
+      // Marks every few pixels along the top and left edges show a shift
+      // by even one pixel; they are axis-aligned so that clipping a paint
+      // to a strip does not change how they are rasterised.
+      Canvas.Brush().SetColor(clBlack);
+      for (int X = Rect.Left + 2; X < Rect.Right - 2; X += 9)
+        Canvas.FillRect({X, Rect.Top + 2, X + 2, Rect.Top + 4});
+      for (int Y = Rect.Top + 4; Y < Rect.Bottom - 2; Y += 7)
+        Canvas.FillRect({Rect.Left + 2, Y, Rect.Left + 4, Y + 2});
+      Canvas.TextLine({Rect.Left + 5, Rect.Top + 4, Rect.Right, Rect.Bottom},
+                      QStringLiteral("%1:%2").arg(ACol).arg(ARow), Qt::AlignLeft, false);
+    };
+    Grid.ShowWithSize(420, 260);
+    // Unfocused, so there is no dotted focus frame: its dots lie on a
+    // pattern fixed to the window, so a frame moved by an odd distance is out
+    // of step with a fresh one, which says nothing about the moves. The first
+    // paint, made with the focus, is redone.
+    Grid.setFocusPolicy(Qt::NoFocus);
+    Grid.clearFocus();
+    Grid.Invalidate();
+  }
+
+  void Line(QScrollBar* Bar, QAbstractSlider::SliderAction Action) { Bar->triggerAction(Action); }
+
+  // Runs Steps random scroll operations and compares the screen with a fresh
+  // paint after each; stops at the first difference.
+  void Walk(int Steps, unsigned Seed) {
+    QScrollBar* H = Grid.horizontalScrollBar();
+    QScrollBar* V = Grid.verticalScrollBar();
+    struct TStep {
+      const char* Name;
+      std::function<void(std::mt19937&)> Run;
+    };
+    const std::vector<TStep> Operations{
+        {"line down", [&](auto&) { Line(V, QAbstractSlider::SliderSingleStepAdd); }},
+        {"line up", [&](auto&) { Line(V, QAbstractSlider::SliderSingleStepSub); }},
+        {"page down", [&](auto&) { Line(V, QAbstractSlider::SliderPageStepAdd); }},
+        {"page up", [&](auto&) { Line(V, QAbstractSlider::SliderPageStepSub); }},
+        {"column right", [&](auto&) { Line(H, QAbstractSlider::SliderSingleStepAdd); }},
+        {"column left", [&](auto&) { Line(H, QAbstractSlider::SliderSingleStepSub); }},
+        {"page right", [&](auto&) { Line(H, QAbstractSlider::SliderPageStepAdd); }},
+        {"page left", [&](auto&) { Line(H, QAbstractSlider::SliderPageStepSub); }},
+        {"vertical thumb", [&](auto& Random) { DragThumb(V, static_cast<int>(Random() % 128)); }},
+        {"horizontal thumb", [&](auto& Random) { DragThumb(H, static_cast<int>(Random() % 128)); }},
+        {"wheel down", [&](auto&) { TurnWheel(Grid, -1); }},
+        {"wheel up", [&](auto&) { TurnWheel(Grid, 1); }},
+    };
+    std::mt19937 Random(Seed);
+    for (int Step = 0; Step < Steps; ++Step) {
+      const TStep& Operation = Operations[Random() % Operations.size()];
+      Operation.Run(Random);
+      const QImage Screen = OnScreen(Grid);
+      const QImage Fresh = FreshPaint(Grid);
+      const TDifference D = DifferenceOf(Screen, Fresh);
+      if (D.Pixels == 0) continue;
+      const QString Name = QStringLiteral("coherence-%1-step%2").arg(Seed).arg(Step);
+      SaveForInspection(Screen, Name + QStringLiteral("-screen"));
+      SaveForInspection(Fresh, Name + QStringLiteral("-fresh"));
+      ADD_FAILURE() << "step " << Step << " (" << Operation.Name << ") to top-left (" << Grid.LeftCol()
+                    << ", " << Grid.TopRow() << "), current (" << Grid.Col() << ", " << Grid.Row()
+                    << "): " << D.Pixels << " pixels differ within (" << D.Box.left() << ", " << D.Box.top()
+                    << ", " << D.Box.right() + 1 << ", " << D.Box.bottom() + 1 << ")";
+      return;
+    }
+  }
+
+  const std::vector<TGridRect> Areas{{1, 0, 5, 0}, {0, 1, 0, 6},     {3, 1, 8, 1},   {0, 9, 1, 12},
+                                     {4, 4, 6, 7}, {10, 10, 12, 11}, {15, 3, 15, 30}};
+  InteractionGrid Grid;
+};
+
+TEST_F(ScrollCoherence, ScreenEqualsAFreshPaintAfterEveryStep) { Walk(300, 7); }
+
+TEST_F(ScrollCoherence, RightToLeftScreenEqualsAFreshPaintAfterEveryStep) {
+  Grid.setLayoutDirection(Qt::RightToLeft);
+  Walk(300, 11);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#pragma once
+// A draw grid shown in a window of the offscreen screen, with its painting
+// state reachable, rendered to images whose unpainted pixels keep a marker
+// colour, and a record of the cells that OnDrawCell was raised for.
+
+#include "MGrids.h"
+
+#include "platform/Text.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <utility>
+
+namespace Platform {
+inline void PrintTo(const TRect& R, std::ostream* Out) {
+  *Out << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")";
+}
+}  // namespace Platform
+
+namespace MGridsTest {
+
+class PaintGrid : public MGrids::TMDrawGrid {
+ public:
+  using TMDrawGrid::TMDrawGrid;
+
+  using TMDrawGrid::CellRect;
+  using TMDrawGrid::FCanvasMirrored;
+  using TMDrawGrid::FEditorMode;
+  using TMDrawGrid::FHotTrackCell;
+  using TMDrawGrid::FMouseButtonLeft;
+  using TMDrawGrid::GoToCell;
+  using TMDrawGrid::IsActiveGrid;
+
+  // A descendant's own cell drawing, run before the draw grid raises
+  // OnDrawCell, while the canvas is still mirrored in right-to-left mode.
+  std::function<void(int ACol, int ARow)> DrawOwnContent;
+
+ protected:
+  void PaintCell(int ACol, int ARow, const MGrids::TRect& ARect, MGrids::TGridDrawState AState) override {
+    if (DrawOwnContent) DrawOwnContent(ACol, ARow);
+    TMDrawGrid::PaintCell(ACol, ARow, ARect, AState);
+  }
+};
+
+// Pixels that no paint touched keep this colour.
+inline constexpr QRgb Unpainted = 0xFFFF00FF;
+
+inline QRgb Rgb(Platform::TColor Color) { return Platform::ToQColor(Color).rgb(); }
+
+class ShownGrid {
+ public:
+  struct TDrawn {
+    int Calls = 0;
+    MGrids::TRect Rect;
+    MGrids::TGridDrawState State;
+  };
+
+  ShownGrid(int Width = 420, int Height = 200) {
+    Grid = new PaintGrid(&Window);
+    // No border and no scroll bars: the client area is the whole widget.
+    Grid->SetBorderStyle(Platform::bsNone);
+    Grid->SetScrollBars(Platform::ssNone);
+    Grid->setGeometry(0, 0, Width, Height);
+    Window.resize(Width, Height);
+    Window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    // Showing may hand the grid the focus; a test that wants an active grid
+    // says so with Activate.
+    Grid->clearFocus();
+    // Every OnDrawCell call is counted by cell, with the rectangle of the
+    // last one; a test adds its own drawing through Draw.
+    Grid->OnDrawCell = [this](Platform::TObject*, int ACol, int ARow, MGrids::TRect Rect,
+                              MGrids::TGridDrawState State) {
+      TDrawn& Cell = Drawn[{ACol, ARow}];
+      ++Cell.Calls;
+      Cell.Rect = Rect;
+      Cell.State = State;
+      if (Draw) Draw(ACol, ARow, Rect, State);
+    };
+  }
+
+  // Makes the grid the focused control of the active window.
+  void Activate() {
+    Window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Grid->setFocus();
+  }
+
+  // Paints the client area into an image; the draw record starts afresh.
+  QImage Shot() {
+    Drawn.clear();
+    QImage Image(Grid->viewport()->size(), QImage::Format_RGB32);
+    Image.fill(Unpainted);
+    Grid->viewport()->render(&Image);
+    return Image;
+  }
+
+  // What the last OnDrawCell call for the cell received.
+  const TDrawn& At(int ACol, int ARow) { return Drawn[{ACol, ARow}]; }
+
+  int Calls(int ACol, int ARow) const {
+    const auto Found = Drawn.find({ACol, ARow});
+    return Found == Drawn.end() ? 0 : Found->second.Calls;
+  }
+
+  // Writes "column,row" into every cell, centred, the way a person would
+  // label cells to look at a screenshot.
+  void LabelCells() {
+    Draw = [this](int ACol, int ARow, MGrids::TRect Rect, MGrids::TGridDrawState) {
+      const MGrids::TRect Inset{Rect.Left + 2, Rect.Top + 2, Rect.Right - 2, Rect.Bottom};
+      Platform::DrawText(*Grid->Canvas(), QStringLiteral("%1,%2").arg(ACol).arg(ARow), Inset,
+                         Platform::DT_CENTER);
+    };
+  }
+
+  // Fills the rectangle OnDrawCell receives for the cell with Color.
+  void FillCell(int ACol, int ARow, Platform::TColor Color) {
+    Draw = [this, ACol, ARow, Color](int C, int R, MGrids::TRect Rect, MGrids::TGridDrawState) {
+      if (C != ACol || R != ARow) return;
+      Grid->Canvas()->Brush().SetColor(Color);
+      Grid->Canvas()->FillRect(Rect);
+    };
+  }
+
+  QWidget Window;
+  PaintGrid* Grid = nullptr;
+  std::map<std::pair<int, int>, TDrawn> Drawn;
+  std::function<void(int, int, MGrids::TRect, MGrids::TGridDrawState)> Draw;
+};
+
+// Saves a screenshot under $MGRIDS_ARTIFACTS (or the working folder) so a
+// person can look at it; returns the path.
+inline QString SaveScreenshot(const QImage& Image, const QString& Name) {
+  const QString Folder = qEnvironmentVariableIsEmpty("MGRIDS_ARTIFACTS")
+                             ? QDir::currentPath()
+                             : qEnvironmentVariable("MGRIDS_ARTIFACTS");
+  QDir().mkpath(Folder);
+  const QString Path = QDir(Folder).filePath(Name + QStringLiteral(".png"));
+  EXPECT_TRUE(Image.save(Path)) << Path.toStdString();
+  return Path;
+}
+
+// How many pixels of R (half-open) satisfy Test.
+template <typename F>
+int CountPixels(const QImage& Image, const MGrids::TRect& R, F&& Test) {
+  int Count = 0;
+  for (int Y = R.Top; Y < R.Bottom; ++Y)
+    for (int X = R.Left; X < R.Right; ++X)
+      if (Test(Image.pixel(X, Y))) ++Count;
+  return Count;
+}
+
+}  // namespace MGridsTest
