@@ -49,7 +49,9 @@ int TGridPainter::PaintCellAt(int ACol, int ARow, TRect Where, int StartX, int S
   // The in-place editor covers the focused cell while it is shown.
   const bool UnderEditor =
       State.Contains(gdFocused) && Options.Contains(goEditing) && Grid.FEditorMode && !Grid.IsDesigning();
-  if (!UnderEditor) PaintCellLook(ACol, ARow, Where, State, Color);
+  // Cells outside the region being painted are skipped: after a pixel
+  // scroll only the uncovered strip is drawn.
+  if (!UnderEditor && Canvas.RectVisible(Where)) PaintCellLook(ACol, ARow, Where, State, Color);
   if (Saved) {
     Canvas.RestoreDC(Saved);
     Canvas.Brush().SetColor(Color);
