@@ -122,6 +122,7 @@ class TMCustomGrid : public Platform::TCustomControl {
   void ChangeCounts(int NewColCount, int NewRowCount);
   virtual void DoSizeChanged(int OldColCount, int OldRowCount);
   bool GradientEndColorStored() const;
+  bool IsTouchPropertyStored(Platform::TTouchProperty Property) const override;
   void CreateParams() override;
   void CreateWnd() override;
   // The drawing style in effect, after the themed-to-classic fallback.

@@ -53,7 +53,20 @@ TCustomControl::TCustomControl(QWidget* Parent) : QAbstractScrollArea(Parent) {
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setAutoFillBackground(false);
   SetUpScrollBars();
-  viewport()->grabGesture(Qt::PanGesture);
+}
+
+void TCustomControl::SetInteractiveGestures(TInteractiveGestures Value) {
+  FInteractiveGestures = Value;
+  if (Value.Contains(igPan)) {
+    viewport()->grabGesture(Qt::PanGesture);
+  } else {
+    viewport()->ungrabGesture(Qt::PanGesture);
+  }
+}
+
+bool TCustomControl::IsTouchPropertyStored(TTouchProperty Property) const {
+  return Property == tpInteractiveGestures ? !FInteractiveGestures.IsEmpty()
+                                           : !FInteractiveGestureOptions.IsEmpty();
 }
 
 TCustomControl::~TCustomControl() = default;

@@ -11,6 +11,13 @@ namespace {
 // The gradient's end colour and its stream-storage test must agree, so both
 // come from here.
 TColor InitialGradientEndColor() { return Platform::GetShadowColor(0xF0F0F0, -25); }
+
+// A grid pans with one finger in both directions; these are its touch
+// defaults, not the control's.
+const Platform::TInteractiveGestures GridGestures{Platform::igPan, Platform::igPressAndTap};
+const Platform::TInteractiveGestureOptions GridGestureOptions{
+    Platform::igoPanSingleFingerHorizontal, Platform::igoPanSingleFingerVertical, Platform::igoPanInertia,
+    Platform::igoPanGutter, Platform::igoParentPassthrough};
 }  // namespace
 
 TMCustomGrid::TMCustomGrid(QWidget* AOwner) : TCustomControl(AOwner) {
@@ -20,6 +27,8 @@ TMCustomGrid::TMCustomGrid(QWidget* AOwner) : TCustomControl(AOwner) {
   resize(FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
   FHotTrackCell.Coord = {-1, -1};
   FHotTrackCell.Pressed = false;
+  SetInteractiveGestures(GridGestures);
+  SetInteractiveGestureOptions(GridGestureOptions);
   ResetCellPositions();
   FMergedObjects = std::make_unique<TMergedObjects>(this);
   FMergedSelection = NoMergedRect;
@@ -46,6 +55,16 @@ void TMCustomGrid::CreateParams() {
   } else {
     setFrameStyle(QFrame::NoFrame);
   }
+}
+
+bool TMCustomGrid::IsTouchPropertyStored(Platform::TTouchProperty Property) const {
+  switch (Property) {
+    case Platform::tpInteractiveGestures:
+      return InteractiveGestures() != GridGestures;
+    case Platform::tpInteractiveGestureOptions:
+      return InteractiveGestureOptions() != GridGestureOptions;
+  }
+  return TCustomControl::IsTouchPropertyStored(Property);
 }
 
 TGridDrawingStyle TMCustomGrid::ResolvedDrawingStyle() const {

@@ -10,6 +10,7 @@
 #include "platform/Keys.h"
 #include "platform/Mouse.h"
 #include "platform/ScrollBars.h"
+#include "platform/Touch.h"
 #include "platform/Types.h"
 #include "platform/Wheel.h"
 
@@ -108,6 +109,16 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   TPoint CaretPos() const { return FCaretPos; }
   // Reports the caret as the input-method cursor rectangle.
   QVariant inputMethodQuery(Qt::InputMethodQuery Query) const override;
+
+  // Touch settings. Taking igPan grabs the pan gesture, so the control
+  // receives it; without it panning passes to the parent.
+  TInteractiveGestures InteractiveGestures() const { return FInteractiveGestures; }
+  void SetInteractiveGestures(TInteractiveGestures Value);
+  TInteractiveGestureOptions InteractiveGestureOptions() const { return FInteractiveGestureOptions; }
+  void SetInteractiveGestureOptions(TInteractiveGestureOptions Value) { FInteractiveGestureOptions = Value; }
+  // Whether a touch property is written to the component stream: when it
+  // differs from the control's default (none).
+  virtual bool IsTouchPropertyStored(TTouchProperty Property) const;
 
   TComponentState ComponentState() const { return FComponentState; }
   void SetComponentState(TComponentState Value) { FComponentState = Value; }
@@ -228,6 +239,8 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   // What was invalidated and not painted yet, so Update paints exactly that.
   QRegion FPendingRegion;
   TComponentState FComponentState;
+  TInteractiveGestures FInteractiveGestures;
+  TInteractiveGestureOptions FInteractiveGestureOptions;
   std::vector<TWindowOperation> FOperations;
   TCanvas* FCanvas = nullptr;
   TColor FFontColor = clWindowText;
