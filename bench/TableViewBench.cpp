@@ -1,0 +1,363 @@
+// The string grid against QTableView on the same work, in one process and
+// one run, so that only the ratio grid/view matters, not the machine.
+//
+// Both show the same texts ("r<row>c<col>" for the data cells, numbers in
+// the headers) in a 1600 x 900 widget with 64 x 24 cells, one fixed row and
+// column (the view's headers), the same font, and the same 2 x 2 merged
+// areas spread evenly over the data cells. The grid stores texts only for
+// the cells the measured positions show; the view asks its model.
+//
+// Per case the two contenders run interleaved, 9 repetitions each; a
+// repetition times a batch of operations and keeps the mean, and the table
+// shows the median of the repetitions in microseconds. With --large the
+// cases with 100,000 areas run too. Progress goes to stderr.
+
+#include "MGrids.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Width = 1600;
+constexpr int Height = 900;
+constexpr int CellWidth = 64;
+constexpr int CellHeight = 24;
+constexpr int Repetitions = 9;
+// Operations per repetition: one is too short for the clock to be fair.
+constexpr int Batch = 10;
+// A margin of cells beyond what 1600 x 900 shows, so the scrolled row and a
+// partial column have their texts too.
+constexpr int ShownCols = Width / CellWidth + 3;
+constexpr int ShownRows = Height / CellHeight + 4;
+
+using Clock = std::chrono::steady_clock;
+
+QString DataText(int Row, int Col) { return QStringLiteral("r%1c%2").arg(Row).arg(Col); }
+
+// Read-only: every cell answers its coordinates, nothing is stored.
+class CoordModel : public QAbstractTableModel {
+ public:
+  CoordModel(int Rows, int Cols) : FRows(Rows), FCols(Cols) {}
+  int rowCount(const QModelIndex& Parent = {}) const override { return Parent.isValid() ? 0 : FRows; }
+  int columnCount(const QModelIndex& Parent = {}) const override { return Parent.isValid() ? 0 : FCols; }
+  QVariant data(const QModelIndex& Index, int Role) const override {
+    if (Role != Qt::DisplayRole || !Index.isValid()) return {};
+    return DataText(Index.row(), Index.column());
+  }
+
+ private:
+  int FRows;
+  int FCols;
+};
+
+// Top-left data cells (row, col) of Count 2 x 2 blocks on an even lattice,
+// as many blocks per band of rows as keeps the lattice about square.
+struct Block {
+  int Row;
+  int Col;
+};
+std::vector<Block> SpreadBlocks(int Count, int Rows, int Cols) {
+  std::vector<Block> Blocks;
+  if (Count == 0) return Blocks;
+  const int PerBand =
+      std::clamp(static_cast<int>(std::lround(std::sqrt(double(Count) * Cols / Rows))), 1, Cols / 2);
+  const int Bands = (Count + PerBand - 1) / PerBand;
+  const int ColStep = Cols / PerBand;
+  const int RowStep = Rows / Bands;
+  // Blocks that touch or overlap would not be Count separate areas.
+  if (ColStep < 2 || RowStep < 2) return Blocks;
+  for (int I = 0; I < Count; ++I) Blocks.push_back({(I / PerBand) * RowStep, (I % PerBand) * ColStep});
+  return Blocks;
+}
+
+double Median(std::vector<double> Values) {
+  std::sort(Values.begin(), Values.end());
+  return Values[Values.size() / 2];
+}
+
+double MicrosSince(Clock::time_point Start) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - Start).count();
+}
+
+// Counts the paints a viewport receives, so a measurement that paints
+// nothing shows up in the table rather than as a fast time.
+class PaintCounter : public QObject {
+ public:
+  int Paints = 0;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::Paint) ++Paints;
+    return QObject::eventFilter(Watched, Event);
+  }
+};
+
+struct Contenders {
+  int Rows;  // data rows, without the fixed row
+  int Cols;  // data columns, without the fixed column
+  std::unique_ptr<MGrids::TMStringGrid> Grid;
+  std::unique_ptr<CoordModel> Model;
+  std::unique_ptr<QTableView> View;
+  PaintCounter GridPaints;
+  PaintCounter ViewPaints;
+
+  void Show() {
+    Grid->show();
+    View->show();
+    (void)QTest::qWaitForWindowExposed(Grid.get());
+    (void)QTest::qWaitForWindowExposed(View.get());
+    QApplication::processEvents();
+  }
+
+  // The grid's cell (Col + 1, Row + 1) is the view's index (Row, Col).
+  void ShowAt(int Row, int Col) {
+    Grid->SetTopRow(Row + 1);
+    Grid->SetLeftCol(Col + 1);
+    View->verticalScrollBar()->setValue(Row);
+    View->horizontalScrollBar()->setValue(Col);
+    QApplication::processEvents();
+  }
+
+  // Texts for the window of data cells at (Row, Col) and the headers above
+  // and beside it, as the view's headers number their sections from 1.
+  void StoreTexts(int Row, int Col) {
+    for (int R = Row; R < std::min(Rows, Row + ShownRows); ++R) {
+      Grid->SetCells(0, R + 1, QString::number(R + 1));
+      for (int C = Col; C < std::min(Cols, Col + ShownCols); ++C)
+        Grid->SetCells(C + 1, R + 1, DataText(R, C));
+    }
+    for (int C = Col; C < std::min(Cols, Col + ShownCols); ++C)
+      Grid->SetCells(C + 1, 0, QString::number(C + 1));
+  }
+};
+
+std::unique_ptr<Contenders> Build(int Rows, int Cols) {
+  auto Pair = std::make_unique<Contenders>();
+  Pair->Rows = Rows;
+  Pair->Cols = Cols;
+  const QFont Font = QApplication::font();
+
+  Pair->Grid = std::make_unique<MGrids::TMStringGrid>();
+  MGrids::TMStringGrid& Grid = *Pair->Grid;
+  Grid.setFont(Font);
+  Grid.SetDefaultColWidth(CellWidth);
+  Grid.SetDefaultRowHeight(CellHeight);
+  Grid.SetColCount(Cols + 1);
+  Grid.SetRowCount(Rows + 1);
+  Grid.SetFixedCols(1);
+  Grid.SetFixedRows(1);
+  Grid.resize(Width, Height);
+
+  Pair->Model = std::make_unique<CoordModel>(Rows, Cols);
+  Pair->View = std::make_unique<QTableView>();
+  QTableView& View = *Pair->View;
+  View.setFont(Font);
+  View.setModel(Pair->Model.get());
+  View.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  View.setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  View.horizontalHeader()->setMinimumSectionSize(4);
+  View.verticalHeader()->setMinimumSectionSize(4);
+  View.horizontalHeader()->setDefaultSectionSize(CellWidth);
+  View.verticalHeader()->setDefaultSectionSize(CellHeight);
+  // The headers stand in for the grid's fixed row and column: same size.
+  View.horizontalHeader()->setFixedHeight(CellHeight);
+  View.verticalHeader()->setFixedWidth(CellWidth);
+  View.resize(Width, Height);
+
+  Grid.viewport()->installEventFilter(&Pair->GridPaints);
+  View.viewport()->installEventFilter(&Pair->ViewPaints);
+
+  Pair->StoreTexts(0, 0);
+  Pair->StoreTexts(Rows / 2, Cols / 2);
+  return Pair;
+}
+
+// Paints whatever is pending in the view's window now, as the grid's Update
+// does for its own: the view marks its dirty parts and leaves the paint to
+// the window's next update request.
+void FlushView(QTableView& View) { QCoreApplication::sendPostedEvents(View.window(), QEvent::UpdateRequest); }
+
+struct Row {
+  std::string Name;
+  double Grid;
+  double View;
+  int GridPaints;
+  int ViewPaints;
+};
+std::vector<Row> Table;
+
+// Runs Grid and View alternately, which one goes first alternating too, so
+// drift in the machine falls on both.
+void Measure(const std::string& Name, Contenders& Pair, const std::function<void()>& Grid,
+             const std::function<void()>& View, int Ops = Batch) {
+  std::vector<double> GridTimes;
+  std::vector<double> ViewTimes;
+  Pair.GridPaints.Paints = 0;
+  Pair.ViewPaints.Paints = 0;
+  // One untimed round each, so first-use costs (caches, glyphs) count for
+  // neither.
+  Grid();
+  View();
+  const int GridBefore = Pair.GridPaints.Paints;
+  const int ViewBefore = Pair.ViewPaints.Paints;
+  auto TimeOf = [Ops](const std::function<void()>& Op) {
+    const Clock::time_point Start = Clock::now();
+    for (int I = 0; I < Ops; ++I) Op();
+    return MicrosSince(Start) / Ops;
+  };
+  for (int Rep = 0; Rep < Repetitions; ++Rep) {
+    if (Rep % 2 == 0) {
+      GridTimes.push_back(TimeOf(Grid));
+      ViewTimes.push_back(TimeOf(View));
+    } else {
+      ViewTimes.push_back(TimeOf(View));
+      GridTimes.push_back(TimeOf(Grid));
+    }
+  }
+  const int Timed = Repetitions * Ops;
+  std::fprintf(stderr, "done: %s\n", Name.c_str());
+  Table.push_back({Name, Median(GridTimes), Median(ViewTimes), (Pair.GridPaints.Paints - GridBefore) / Timed,
+                   (Pair.ViewPaints.Paints - ViewBefore) / Timed});
+}
+
+// GridRows and GridCols count the fixed row and column too, as RowCount and
+// ColCount do; the view has one data row and column fewer plus its headers.
+void RunCase(int GridRows, int GridCols, int Areas) {
+  const int Rows = GridRows - 1;
+  const int Cols = GridCols - 1;
+  std::unique_ptr<Contenders> Pair = Build(Rows, Cols);
+  std::fprintf(stderr, "built: %d x %d\n", GridRows, GridCols);
+  MGrids::TMStringGrid& Grid = *Pair->Grid;
+  QTableView& View = *Pair->View;
+  const std::string Case = "R=" + std::to_string(GridRows) + " S=" + std::to_string(Areas);
+
+  const std::vector<Block> Blocks = SpreadBlocks(Areas, Rows, Cols);
+  if (static_cast<int>(Blocks.size()) != Areas) {
+    std::printf("%s: %d areas do not fit apart in this grid, case skipped\n", Case.c_str(), Areas);
+    return;
+  }
+
+  // On a shown grid every MergeCells repaints it whole, so registering all
+  // areas is timed with the widgets hidden, and a short run of areas is
+  // timed per area while they are shown.
+  auto Register = [&](const std::string& Name, std::size_t Count, bool PerArea) {
+    std::vector<double> GridTimes;
+    std::vector<double> ViewTimes;
+    for (int Rep = 0; Rep < Repetitions; ++Rep) {
+      Grid.ClearMergedCells();
+      View.clearSpans();
+      QApplication::processEvents();
+      auto RegisterGrid = [&] {
+        const Clock::time_point Start = Clock::now();
+        for (std::size_t I = 0; I < Count; ++I)
+          Grid.MergeCells(Blocks[I].Col + 1, Blocks[I].Row + 1, Blocks[I].Col + 2, Blocks[I].Row + 2);
+        GridTimes.push_back(MicrosSince(Start) / (PerArea ? Count : 1));
+      };
+      auto RegisterView = [&] {
+        const Clock::time_point Start = Clock::now();
+        for (std::size_t I = 0; I < Count; ++I) View.setSpan(Blocks[I].Row, Blocks[I].Col, 2, 2);
+        // The view defers its repaint; the grid's is inside MergeCells.
+        FlushView(View);
+        ViewTimes.push_back(MicrosSince(Start) / (PerArea ? Count : 1));
+      };
+      if (Rep % 2 == 0) {
+        RegisterGrid();
+        RegisterView();
+      } else {
+        RegisterView();
+        RegisterGrid();
+      }
+    }
+    QApplication::processEvents();
+    std::fprintf(stderr, "done: %s\n", Name.c_str());
+    Table.push_back({Name, Median(GridTimes), Median(ViewTimes), -1, -1});
+  };
+  if (Areas > 0) {
+    Pair->Show();
+    Register(Case + " register, shown, per area", std::min<std::size_t>(50, Blocks.size()), true);
+    Grid.hide();
+    View.hide();
+    QApplication::processEvents();
+    // Leaves every area registered for the paints below.
+    Register(Case + " register all areas (hidden)", Blocks.size(), false);
+  }
+  Pair->Show();
+
+  struct Place {
+    const char* Name;
+    int Row;
+    int Col;
+  };
+  for (const Place& At : {Place{"top", 0, 0}, Place{"middle", Rows / 2, Cols / 2}}) {
+    Pair->ShowAt(At.Row, At.Col);
+    Measure(
+        Case + " " + At.Name + " full repaint", *Pair, [&] { Grid.Repaint(); },
+        [&] {
+          View.viewport()->update();
+          View.horizontalHeader()->viewport()->update();
+          View.verticalHeader()->viewport()->update();
+          FlushView(View);
+        });
+
+    // One row down, then back up on the next call, so the position stays.
+    int GridStep = 1;
+    int ViewStep = 1;
+    Measure(
+        Case + " " + At.Name + " one-row scroll", *Pair,
+        [&] {
+          Grid.SetTopRow(Grid.TopRow() + GridStep);
+          Grid.Update();
+          GridStep = -GridStep;
+        },
+        [&] {
+          QScrollBar* Bar = View.verticalScrollBar();
+          Bar->setValue(Bar->value() + ViewStep);
+          FlushView(View);
+          ViewStep = -ViewStep;
+        });
+    Pair->ShowAt(At.Row, At.Col);
+  }
+  Pair->Grid.reset();
+  Pair->View.reset();
+}
+
+void PrintTable() {
+  std::printf("\n%-44s %12s %12s %8s %6s %6s\n", "case (times in us, median of 9)", "grid", "view",
+              "grid/view", "gpnt", "vpnt");
+  for (const Row& R : Table) {
+    std::printf("%-44s %12.1f %12.1f %8.3f", R.Name.c_str(), R.Grid, R.View, R.Grid / R.View);
+    if (R.GridPaints >= 0)
+      std::printf(" %6d %6d\n", R.GridPaints, R.ViewPaints);
+    else
+      std::printf(" %6s %6s\n", "-", "-");
+  }
+  std::printf("gpnt/vpnt: viewport paints per timed operation (grid/view); 0 means nothing was painted.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication App(argc, argv);
+  constexpr int Cols = 1000;
+  std::vector<int> AreaCounts = {0, 10'000};
+  if (argc > 1 && std::string(argv[1]) == "--large") AreaCounts.push_back(100'000);
+  for (const int Rows : {1'000, 1'000'000})
+    for (const int Areas : AreaCounts) RunCase(Rows, Cols, Areas);
+  PrintTable();
+  return 0;
+}
