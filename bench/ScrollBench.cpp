@@ -37,7 +37,8 @@ class ScrollGrid : public MGrids::TMDrawGrid {
     };
     resize(1000, 700);
     show();
-    QTest::qWaitForWindowExposed(this);
+    // Offscreen windows are exposed at once; the answer adds nothing here.
+    (void)QTest::qWaitForWindowExposed(this);
     QApplication::processEvents();
   }
 

@@ -123,7 +123,7 @@ void TCustomControl::InvalidateRect(const TRect& R, bool Erase) {
 }
 
 void TCustomControl::Update() {
-  Record({TWindowOperation::TKind::Update});
+  Record({TWindowOperation::TKind::Update, TRect{}});
   if (isVisible() && !FPendingRegion.isEmpty()) viewport()->repaint(FPendingRegion);
 }
 

@@ -41,12 +41,24 @@ void ExpectPlaced(const TRect& Ink, const TRect& Area, TTextAlign Align, int Lin
                                   << ", ink " << testing::PrintToString(Ink));
   const int Column = Align == MGrids::TO_EDITCONTROL ? 0 : Align % 3;
   const int Row = Align == MGrids::TO_EDITCONTROL ? 0 : Align / 3;
-  if (Column == 0) EXPECT_TRUE(Ink.Left - Area.Left >= 2 && Ink.Left - Area.Left <= 5);
-  if (Column == 1) EXPECT_LE(std::abs(CentreX(Ink) - CentreX(Area)), 2);
-  if (Column == 2) EXPECT_TRUE(Area.Right - Ink.Right >= 2 && Area.Right - Ink.Right <= 5);
-  if (Row == 0) EXPECT_TRUE(Ink.Top - Area.Top >= 2 && Ink.Top - Area.Top <= 2 + LineHeight / 2);
-  if (Row == 1) EXPECT_LE(std::abs(CentreY(Ink) - CentreY(Area)), LineHeight / 2);
-  if (Row == 2) EXPECT_TRUE(Area.Bottom - Ink.Bottom >= 0 && Area.Bottom - Ink.Bottom <= LineHeight / 2);
+  if (Column == 0) {
+    EXPECT_TRUE(Ink.Left - Area.Left >= 2 && Ink.Left - Area.Left <= 5);
+  }
+  if (Column == 1) {
+    EXPECT_LE(std::abs(CentreX(Ink) - CentreX(Area)), 2);
+  }
+  if (Column == 2) {
+    EXPECT_TRUE(Area.Right - Ink.Right >= 2 && Area.Right - Ink.Right <= 5);
+  }
+  if (Row == 0) {
+    EXPECT_TRUE(Ink.Top - Area.Top >= 2 && Ink.Top - Area.Top <= 2 + LineHeight / 2);
+  }
+  if (Row == 1) {
+    EXPECT_LE(std::abs(CentreY(Ink) - CentreY(Area)), LineHeight / 2);
+  }
+  if (Row == 2) {
+    EXPECT_TRUE(Area.Bottom - Ink.Bottom >= 0 && Area.Bottom - Ink.Bottom <= LineHeight / 2);
+  }
 }
 
 // A grid whose cells take their alignment from a table, through the event.
