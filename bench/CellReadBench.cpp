@@ -8,6 +8,8 @@
 // and once scattered at random. The two area counts should cost about the
 // same.
 
+#include "BenchSupport.h"
+
 #include "MGrids.h"
 
 #include <benchmark/benchmark.h>
@@ -31,19 +33,6 @@ constexpr int WindowCols = 20;
 constexpr int WindowRows = 50;
 constexpr int Texts = 100'000;
 
-// The top-left cells of Count blocks on an even lattice: as many blocks per
-// band of rows as keeps the lattice's cells about square.
-std::vector<TGridCoord> SpreadBlocks(int Count) {
-  const int PerBand = std::max(1, static_cast<int>(std::lround(std::sqrt(double(Count) * Cols / Rows))));
-  const int Bands = (Count + PerBand - 1) / PerBand;
-  const int ColStep = Cols / PerBand;
-  const int RowStep = Rows / Bands;
-  std::vector<TGridCoord> Corners;
-  for (int I = 0; I < Count; ++I)
-    Corners.push_back({1 + (I % PerBand) * ColStep, 1 + (I / PerBand) * RowStep});
-  return Corners;
-}
-
 // Count of the blocks, chosen evenly over the grid.
 std::vector<TGridCoord> EveryNth(const std::vector<TGridCoord>& Blocks, int Count) {
   std::vector<TGridCoord> Chosen;
@@ -61,7 +50,7 @@ MGrids::TMStringGrid& GridWith(int Count) {
     Grid = std::make_unique<MGrids::TMStringGrid>();
     Grid->SetColCount(Cols);
     Grid->SetRowCount(Rows);
-    const std::vector<TGridCoord> Blocks = SpreadBlocks(Texts);
+    const std::vector<TGridCoord> Blocks = SpreadBlocks(Texts, Cols, Rows);
     for (const TGridCoord C : Blocks)
       Grid->SetCells(C.X, C.Y, QStringLiteral("text %1,%2").arg(C.X).arg(C.Y));
     for (const TGridCoord C : EveryNth(Blocks, Count)) Grid->MergeCells(C.X, C.Y, C.X + 1, C.Y + 1);
@@ -73,7 +62,7 @@ MGrids::TMStringGrid& GridWith(int Count) {
 // of a window in turn, as painting does.
 void BM_CellReadPaintWindow(benchmark::State& State) {
   const MGrids::TMStringGrid& Grid = GridWith(static_cast<int>(State.range(0)));
-  const std::vector<TGridCoord> Blocks = SpreadBlocks(Texts);
+  const std::vector<TGridCoord> Blocks = SpreadBlocks(Texts, Cols, Rows);
   std::size_t Next = 0;
   qsizetype Read = 0;
   for (auto _ : State) {
@@ -110,12 +99,5 @@ BENCHMARK(BM_CellReadRandomCells)->Arg(10)->Arg(Texts);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication App(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  SharedGrids.clear();
-  return 0;
+  return RunBenchmarksOffscreen(argc, argv, [] { SharedGrids.clear(); });
 }

@@ -6,6 +6,8 @@
 // paint walks it and once over cells scattered at random. The lookup should
 // cost about the same whatever the number of areas.
 
+#include "BenchSupport.h"
+
 #include "MGrids.h"
 
 #include <benchmark/benchmark.h>
@@ -37,19 +39,6 @@ class BenchGrid : public MGrids::TMCustomGrid {
   using TMCustomGrid::IsMergedCell;
 };
 
-// The top-left cells of Count areas on an even lattice: as many areas per
-// band of rows as keeps the lattice's cells about square.
-std::vector<TGridCoord> SpreadAreas(int Count) {
-  const int PerBand = std::max(1, static_cast<int>(std::lround(std::sqrt(double(Count) * Cols / Rows))));
-  const int Bands = (Count + PerBand - 1) / PerBand;
-  const int ColStep = Cols / PerBand;
-  const int RowStep = Rows / Bands;
-  std::vector<TGridCoord> Corners;
-  for (int I = 0; I < Count; ++I)
-    Corners.push_back({1 + (I % PerBand) * ColStep, 1 + (I / PerBand) * RowStep});
-  return Corners;
-}
-
 void Register(BenchGrid& Grid, const std::vector<TGridCoord>& Corners) {
   for (const TGridCoord C : Corners) Grid.MergeCells(C.X, C.Y, C.X + 1, C.Y + 1);
 }
@@ -62,7 +51,7 @@ BenchGrid& GridWith(int Count) {
   std::unique_ptr<BenchGrid>& Grid = SharedGrids[Count];
   if (!Grid) {
     Grid = std::make_unique<BenchGrid>();
-    Register(*Grid, SpreadAreas(Count));
+    Register(*Grid, SpreadBlocks(Count, Cols, Rows));
   }
   return *Grid;
 }
@@ -72,7 +61,7 @@ BenchGrid& GridWith(int Count) {
 void BM_LookupPaintWindow(benchmark::State& State) {
   const int Count = static_cast<int>(State.range(0));
   BenchGrid& Grid = GridWith(Count);
-  const std::vector<TGridCoord> Areas = SpreadAreas(Count);
+  const std::vector<TGridCoord> Areas = SpreadBlocks(Count, Cols, Rows);
   std::size_t Next = 0;
   int Found = 0;
   for (auto _ : State) {
@@ -104,7 +93,7 @@ void BM_LookupRandomCells(benchmark::State& State) {
 }
 
 void BM_RegisterAreas(benchmark::State& State) {
-  const std::vector<TGridCoord> Corners = SpreadAreas(static_cast<int>(State.range(0)));
+  const std::vector<TGridCoord> Corners = SpreadBlocks(static_cast<int>(State.range(0)), Cols, Rows);
   for (auto _ : State) {
     State.PauseTiming();
     auto Grid = std::make_unique<BenchGrid>();
@@ -124,12 +113,5 @@ BENCHMARK(BM_RegisterAreas)->Arg(100'000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication App(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  SharedGrids.clear();
-  return 0;
+  return RunBenchmarksOffscreen(argc, argv, [] { SharedGrids.clear(); });
 }

@@ -9,6 +9,8 @@
 // text (1) or draws it into the clip anyway (0); the counter "cells" is the
 // number of cells the grid asked to draw in one iteration.
 
+#include "BenchSupport.h"
+
 #include "MGrids.h"
 
 #include <benchmark/benchmark.h>
@@ -101,11 +103,5 @@ BENCHMARK(BM_ThumbJumpWithPaint)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication App(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  SharedGrid.reset();
-  return 0;
+  return RunBenchmarksOffscreen(argc, argv, [] { SharedGrid.reset(); });
 }
