@@ -3,6 +3,7 @@
 // may call, shown in an offscreen window whose client area has an exact size,
 // and the record of what it asked its window to repaint.
 
+#include "Printers.h"
 #include "TestGrid.h"
 
 #include "platform/Controls.h"
@@ -12,20 +13,6 @@
 #include <functional>
 #include <ostream>
 #include <vector>
-
-namespace Platform {
-
-inline void PrintTo(const TRect& R, std::ostream* Out) {
-  *Out << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")";
-}
-
-inline void PrintTo(const TWindowOperation& Op, std::ostream* Out) {
-  static const char* const Names[] = {"InvalidateRect", "Invalidate", "Update", "Repaint", "ScrollWindow"};
-  *Out << Names[static_cast<int>(Op.Kind)] << " ";
-  PrintTo(Op.Rect, Out);
-}
-
-}  // namespace Platform
 
 namespace GeometryTest {
 

@@ -4,6 +4,7 @@
 // it asked its window for.
 
 #include "MGrids.h"
+#include "Printers.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -14,27 +15,6 @@
 #include <functional>
 #include <ostream>
 #include <vector>
-
-namespace Platform {
-
-inline void PrintTo(const TRect& R, std::ostream* Out) {
-  *Out << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")";
-}
-
-inline void PrintTo(const TWindowOperation& Op, std::ostream* Out) {
-  static const char* const Names[] = {"InvalidateRect", "Invalidate", "Update", "Repaint", "ScrollWindow"};
-  *Out << Names[static_cast<int>(Op.Kind)] << " ";
-  PrintTo(Op.Rect, Out);
-  if (Op.Kind == TWindowOperation::TKind::ScrollWindow) *Out << " by (" << Op.DX << ", " << Op.DY << ")";
-}
-
-}  // namespace Platform
-
-namespace MGrids {
-
-inline void PrintTo(const TGridCoord& C, std::ostream* Out) { *Out << "(" << C.X << ", " << C.Y << ")"; }
-
-}  // namespace MGrids
 
 namespace InteractionTest {
 

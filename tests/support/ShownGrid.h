@@ -4,6 +4,7 @@
 // colour, and a record of the cells that OnDrawCell was raised for.
 
 #include "MGrids.h"
+#include "Printers.h"
 
 #include "platform/Text.h"
 
@@ -17,12 +18,6 @@
 #include <map>
 #include <ostream>
 #include <utility>
-
-namespace Platform {
-inline void PrintTo(const TRect& R, std::ostream* Out) {
-  *Out << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")";
-}
-}  // namespace Platform
 
 namespace MGridsTest {
 

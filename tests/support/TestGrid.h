@@ -3,20 +3,11 @@
 // of the merged-area lookup cache so that tests compare it in one assertion.
 
 #include "MGrids.h"
+#include "Printers.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
-
-namespace MGrids {
-
-inline void PrintTo(const TGridCoord& C, std::ostream* Out) { *Out << "(" << C.X << ", " << C.Y << ")"; }
-
-inline void PrintTo(const TGridRect& R, std::ostream* Out) {
-  *Out << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")";
-}
-
-}  // namespace MGrids
 
 namespace MGridsTest {
 
