@@ -10,7 +10,10 @@
 // Per case the two contenders run interleaved, 9 repetitions each; a
 // repetition times a batch of operations and keeps the mean, and the table
 // shows the median of the repetitions in microseconds. With --large the
-// cases with 100,000 areas run too. Progress goes to stderr.
+// cases with 100,000 areas run too. A worst case merges every data cell of
+// a 1,000 x 1,000 grid into 2 x 2 areas. Last, the program runs itself once
+// per contender and size to measure peak memory, each in its own process.
+// Progress goes to stderr.
 
 #include "MGrids.h"
 
@@ -19,7 +22,10 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include <QProcess>
 #include <QTest>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,6 +91,14 @@ std::vector<Block> SpreadBlocks(int Count, int Rows, int Cols) {
   return Blocks;
 }
 
+// Every data cell in a 2 x 2 block: the most areas a grid can hold.
+std::vector<Block> TileBlocks(int Rows, int Cols) {
+  std::vector<Block> Blocks;
+  for (int Row = 0; Row + 1 < Rows; Row += 2)
+    for (int Col = 0; Col + 1 < Cols; Col += 2) Blocks.push_back({Row, Col});
+  return Blocks;
+}
+
 double Median(std::vector<double> Values) {
   std::sort(Values.begin(), Values.end());
   return Values[Values.size() / 2];
@@ -116,25 +131,42 @@ struct Contenders {
   PaintCounter ViewPaints;
 
   void Show() {
-    Grid->show();
-    View->show();
-    (void)QTest::qWaitForWindowExposed(Grid.get());
-    (void)QTest::qWaitForWindowExposed(View.get());
+    for (QWidget* Widget : Widgets()) {
+      Widget->show();
+      (void)QTest::qWaitForWindowExposed(Widget);
+    }
     QApplication::processEvents();
   }
 
   // The grid's cell (Col + 1, Row + 1) is the view's index (Row, Col).
   void ShowAt(int Row, int Col) {
-    Grid->SetTopRow(Row + 1);
-    Grid->SetLeftCol(Col + 1);
-    View->verticalScrollBar()->setValue(Row);
-    View->horizontalScrollBar()->setValue(Col);
+    if (Grid) {
+      Grid->SetTopRow(Row + 1);
+      Grid->SetLeftCol(Col + 1);
+    }
+    if (View) {
+      View->verticalScrollBar()->setValue(Row);
+      View->horizontalScrollBar()->setValue(Col);
+    }
     QApplication::processEvents();
+  }
+
+  void Merge(const Block& B) {
+    if (Grid) Grid->MergeCells(B.Col + 1, B.Row + 1, B.Col + 2, B.Row + 2);
+    if (View) View->setSpan(B.Row, B.Col, 2, 2);
+  }
+
+  std::vector<QWidget*> Widgets() const {
+    std::vector<QWidget*> Shown;
+    if (Grid) Shown.push_back(Grid.get());
+    if (View) Shown.push_back(View.get());
+    return Shown;
   }
 
   // Texts for the window of data cells at (Row, Col) and the headers above
   // and beside it, as the view's headers number their sections from 1.
   void StoreTexts(int Row, int Col) {
+    if (!Grid) return;
     for (int R = Row; R < std::min(Rows, Row + ShownRows); ++R) {
       Grid->SetCells(0, R + 1, QString::number(R + 1));
       for (int C = Col; C < std::min(Cols, Col + ShownCols); ++C)
@@ -145,41 +177,46 @@ struct Contenders {
   }
 };
 
-std::unique_ptr<Contenders> Build(int Rows, int Cols) {
+enum class TSides { Both, GridOnly, ViewOnly };
+
+std::unique_ptr<Contenders> Build(int Rows, int Cols, TSides Sides = TSides::Both) {
   auto Pair = std::make_unique<Contenders>();
   Pair->Rows = Rows;
   Pair->Cols = Cols;
   const QFont Font = QApplication::font();
 
-  Pair->Grid = std::make_unique<MGrids::TMStringGrid>();
-  MGrids::TMStringGrid& Grid = *Pair->Grid;
-  Grid.setFont(Font);
-  Grid.SetDefaultColWidth(CellWidth);
-  Grid.SetDefaultRowHeight(CellHeight);
-  Grid.SetColCount(Cols + 1);
-  Grid.SetRowCount(Rows + 1);
-  Grid.SetFixedCols(1);
-  Grid.SetFixedRows(1);
-  Grid.resize(Width, Height);
+  if (Sides != TSides::ViewOnly) {
+    Pair->Grid = std::make_unique<MGrids::TMStringGrid>();
+    MGrids::TMStringGrid& Grid = *Pair->Grid;
+    Grid.setFont(Font);
+    Grid.SetDefaultColWidth(CellWidth);
+    Grid.SetDefaultRowHeight(CellHeight);
+    Grid.SetColCount(Cols + 1);
+    Grid.SetRowCount(Rows + 1);
+    Grid.SetFixedCols(1);
+    Grid.SetFixedRows(1);
+    Grid.resize(Width, Height);
+    Grid.viewport()->installEventFilter(&Pair->GridPaints);
+  }
 
-  Pair->Model = std::make_unique<CoordModel>(Rows, Cols);
-  Pair->View = std::make_unique<QTableView>();
-  QTableView& View = *Pair->View;
-  View.setFont(Font);
-  View.setModel(Pair->Model.get());
-  View.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  View.setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-  View.horizontalHeader()->setMinimumSectionSize(4);
-  View.verticalHeader()->setMinimumSectionSize(4);
-  View.horizontalHeader()->setDefaultSectionSize(CellWidth);
-  View.verticalHeader()->setDefaultSectionSize(CellHeight);
-  // The headers stand in for the grid's fixed row and column: same size.
-  View.horizontalHeader()->setFixedHeight(CellHeight);
-  View.verticalHeader()->setFixedWidth(CellWidth);
-  View.resize(Width, Height);
-
-  Grid.viewport()->installEventFilter(&Pair->GridPaints);
-  View.viewport()->installEventFilter(&Pair->ViewPaints);
+  if (Sides != TSides::GridOnly) {
+    Pair->Model = std::make_unique<CoordModel>(Rows, Cols);
+    Pair->View = std::make_unique<QTableView>();
+    QTableView& View = *Pair->View;
+    View.setFont(Font);
+    View.setModel(Pair->Model.get());
+    View.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    View.setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    View.horizontalHeader()->setMinimumSectionSize(4);
+    View.verticalHeader()->setMinimumSectionSize(4);
+    View.horizontalHeader()->setDefaultSectionSize(CellWidth);
+    View.verticalHeader()->setDefaultSectionSize(CellHeight);
+    // The headers stand in for the grid's fixed row and column: same size.
+    View.horizontalHeader()->setFixedHeight(CellHeight);
+    View.verticalHeader()->setFixedWidth(CellWidth);
+    View.resize(Width, Height);
+    View.viewport()->installEventFilter(&Pair->ViewPaints);
+  }
 
   Pair->StoreTexts(0, 0);
   Pair->StoreTexts(Rows / 2, Cols / 2);
@@ -236,20 +273,14 @@ void Measure(const std::string& Name, Contenders& Pair, const std::function<void
 
 // GridRows and GridCols count the fixed row and column too, as RowCount and
 // ColCount do; the view has one data row and column fewer plus its headers.
-void RunCase(int GridRows, int GridCols, int Areas) {
+// Blocks are given in data cells.
+void RunCase(const std::string& Case, int GridRows, int GridCols, const std::vector<Block>& Blocks) {
   const int Rows = GridRows - 1;
   const int Cols = GridCols - 1;
   std::unique_ptr<Contenders> Pair = Build(Rows, Cols);
   std::fprintf(stderr, "built: %d x %d\n", GridRows, GridCols);
   MGrids::TMStringGrid& Grid = *Pair->Grid;
   QTableView& View = *Pair->View;
-  const std::string Case = "R=" + std::to_string(GridRows) + " S=" + std::to_string(Areas);
-
-  const std::vector<Block> Blocks = SpreadBlocks(Areas, Rows, Cols);
-  if (static_cast<int>(Blocks.size()) != Areas) {
-    std::printf("%s: %d areas do not fit apart in this grid, case skipped\n", Case.c_str(), Areas);
-    return;
-  }
 
   // On a shown grid every MergeCells repaints it whole, so registering all
   // areas is timed with the widgets hidden, and a short run of areas is
@@ -286,7 +317,7 @@ void RunCase(int GridRows, int GridCols, int Areas) {
     std::fprintf(stderr, "done: %s\n", Name.c_str());
     Table.push_back({Name, Median(GridTimes), Median(ViewTimes), -1, -1});
   };
-  if (Areas > 0) {
+  if (!Blocks.empty()) {
     Pair->Show();
     Register(Case + " register, shown, per area", std::min<std::size_t>(50, Blocks.size()), true);
     Grid.hide();
@@ -350,14 +381,87 @@ void PrintTable() {
 
 }  // namespace
 
+// Peak resident memory, in KB, of a process that built one contender (Side
+// "grid" or "view") with 1,000,000 x 1,000 cells, the largest set of areas
+// and the measured texts (Size "large"), or a 5 x 5 grid (Size "small"),
+// and painted it at the top and in the middle.
+long PeakMemoryOf(const std::string& Side, const std::string& Size) {
+  const bool Large = Size == "large";
+  const int Rows = Large ? 999'999 : 4;
+  const int Cols = Large ? 999 : 4;
+  std::unique_ptr<Contenders> Pair = Build(Rows, Cols, Side == "grid" ? TSides::GridOnly : TSides::ViewOnly);
+  if (Large)
+    for (const Block& B : SpreadBlocks(100'000, Rows, Cols)) Pair->Merge(B);
+  Pair->Show();
+  for (const auto& [Row, Col] : {std::pair{0, 0}, std::pair{Rows / 2, Cols / 2}}) {
+    Pair->ShowAt(Row, Col);
+    if (Pair->Grid) Pair->Grid->Repaint();
+    if (Pair->View) {
+      Pair->View->viewport()->update();
+      FlushView(*Pair->View);
+    }
+  }
+  rusage Usage{};
+  getrusage(RUSAGE_SELF, &Usage);
+  return Usage.ru_maxrss;
+}
+
+// Runs this program again to measure one contender's peak memory in a
+// process of its own; -1 when that run failed.
+long PeakMemoryInChild(const char* Side, const char* Size) {
+  QProcess Child;
+  Child.start(QCoreApplication::applicationFilePath(), {"--memory", Side, Size});
+  if (!Child.waitForFinished(600'000) || Child.exitCode() != 0) return -1;
+  bool Ok = false;
+  const long Kb = Child.readAllStandardOutput().trimmed().toLong(&Ok);
+  return Ok ? Kb : -1;
+}
+
+void PrintMemory() {
+  std::printf("\n%-44s %12s %12s %12s\n", "peak memory, MB, each in its own process", "large", "5 x 5",
+              "difference");
+  double Differences[2] = {};
+  int Side = 0;
+  for (const char* Name : {"grid", "view"}) {
+    std::fprintf(stderr, "memory: %s\n", Name);
+    const long Large = PeakMemoryInChild(Name, "large");
+    const long Small = PeakMemoryInChild(Name, "small");
+    Differences[Side] = (Large - Small) / 1024.0;
+    std::printf("%-44s %12.1f %12.1f %12.1f\n", Name, Large / 1024.0, Small / 1024.0, Differences[Side++]);
+  }
+  std::printf("large: 1,000,000 x 1,000 cells, 100,000 areas, the measured texts, painted at top and middle;"
+              " grid/view of the differences: %.3f\n",
+              Differences[0] / Differences[1]);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication App(argc, argv);
+  const std::vector<std::string> Args(argv + 1, argv + argc);
+  if (Args.size() == 3 && Args[0] == "--memory") {
+    std::printf("%ld\n", PeakMemoryOf(Args[1], Args[2]));
+    return 0;
+  }
+  const bool Large = !Args.empty() && Args[0] == "--large";
   constexpr int Cols = 1000;
   std::vector<int> AreaCounts = {0, 10'000};
-  if (argc > 1 && std::string(argv[1]) == "--large") AreaCounts.push_back(100'000);
-  for (const int Rows : {1'000, 1'000'000})
-    for (const int Areas : AreaCounts) RunCase(Rows, Cols, Areas);
+  if (Large) AreaCounts.push_back(100'000);
+  for (const int Rows : {1'000, 1'000'000}) {
+    for (const int Areas : AreaCounts) {
+      const std::vector<Block> Blocks = SpreadBlocks(Areas, Rows - 1, Cols - 1);
+      const std::string Case = "R=" + std::to_string(Rows) + " S=" + std::to_string(Areas);
+      if (static_cast<int>(Blocks.size()) != Areas) {
+        std::printf("%s: %d areas do not fit apart in this grid, case skipped\n", Case.c_str(), Areas);
+        continue;
+      }
+      RunCase(Case, Rows, Cols, Blocks);
+    }
+  }
+  // Every data cell merged: 1,000 x 1,000 data cells in 250,000 areas.
+  RunCase("R=1001 every cell merged", 1'001, 1'001, TileBlocks(1'000, 1'000));
   PrintTable();
+  PrintMemory();
   return 0;
 }

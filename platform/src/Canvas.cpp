@@ -27,12 +27,14 @@ TEdgeColors EdgeColorsOf(TEdgeFlags Edge) {
 
 }  // namespace
 
-TCanvas::TCanvas(QPainter& Painter, const QRegion& PaintRegion, int ClientWidth, const TFont& Font)
+TCanvas::TCanvas(QPainter& Painter, const QRegion& PaintRegion, int ClientWidth, const TFont& Font,
+                 TTextLineCache* Lines)
     : FPainter(Painter),
       FClientWidth(ClientWidth),
       FFont(Font),
       FClip(PaintRegion),
-      FPainterFont(Painter.font()) {}
+      FPainterFont(Painter.font()),
+      FLineCache(Lines) {}
 
 TRect TCanvas::MapRect(const TRect& R) const {
   if (!FMirrored) return R;
@@ -150,18 +152,39 @@ void TCanvas::Segment(TPoint From, TPoint To) {
   FPainterTextColor = QColor();
 }
 
-int TCanvas::TextWidth(const QString& Text) { return QFontMetrics(FFont.Font).horizontalAdvance(Text); }
+int TCanvas::TextWidth(const QString& Text) {
+  if (TTextLineCache::TFontLines* Kept = KeptLines(); Kept && TTextLineCache::IsPlainLine(Text, false))
+    return Kept->Line(Text).Width;
+  return QFontMetrics(FFont.Font).horizontalAdvance(Text);
+}
 
 int TCanvas::TextHeight(const QString& Text) {
   (void)Text;  // every line of one font is equally high
+  if (TTextLineCache::TFontLines* Kept = KeptLines()) return Kept->LineHeight();
   return QFontMetrics(FFont.Font).height();
 }
 
-void TCanvas::ApplyTextState() {
+void TCanvas::ApplyFont() {
   if (FPainterFont != FFont.Font) {
     FPainter.setFont(FFont.Font);
-    FPainterFont = FFont.Font;
+    FKeptLines = nullptr;
   }
+  // Also when equal: comparing fonts that share their data is immediate,
+  // comparing equal fonts made apart is not.
+  FPainterFont = FFont.Font;
+}
+
+TTextLineCache::TFontLines* TCanvas::KeptLines() {
+  if (!FLineCache) return nullptr;
+  ApplyFont();
+  // The painter's font, which has the device's resolution: it is the one
+  // drawText would lay out with.
+  if (!FKeptLines) FKeptLines = &FLineCache->LinesOf(FPainter.font());
+  return FKeptLines;
+}
+
+void TCanvas::ApplyTextState() {
+  ApplyFont();
   const QColor Color = ToQColor(FFont.Color);
   if (FPainterTextColor != Color) {
     FPainter.setPen(Color);
@@ -174,10 +197,40 @@ void TCanvas::ApplyTextState() {
 void TCanvas::TextLine(const TRect& R, const QString& Line, Qt::Alignment HorizontalAlignment, bool Prefix) {
   if (R.IsEmpty() || Line.isEmpty()) return;
   ApplyTextState();
+  const QRect Device = MapRect(R).ToQRect();
+  // A kept line is laid out left to right; drawText in a right-to-left
+  // painter lays out and aligns otherwise, so it does that itself.
+  TTextLineCache::TFontLines* Kept = KeptLines();
+  if (Kept && FPainter.layoutDirection() == Qt::LeftToRight && TTextLineCache::IsPlainLine(Line, Prefix)) {
+    KeptTextLine(*Kept, Device, Line, HorizontalAlignment);
+    return;
+  }
   const int Flags =
       int(HorizontalAlignment) | Qt::AlignTop | Qt::TextSingleLine | (Prefix ? Qt::TextShowMnemonic : 0);
   // Qt clips to the rectangle itself whenever the text would leave it.
-  FPainter.drawText(MapRect(R).ToQRect(), Flags, Line);
+  FPainter.drawText(Device, Flags, Line);
+}
+
+void TCanvas::KeptTextLine(TTextLineCache::TFontLines& Kept, const QRect& R, const QString& Line,
+                           Qt::Alignment HorizontalAlignment) {
+  const TTextLineCache::TShape& Shape = Kept.Shaped(Line);
+  const QRectF Box(R);
+  // The block is placed by its width without trailing spaces and the line
+  // in it by its advance with them, and the painter is clipped only when the
+  // block leaves the rectangle: all as drawText does.
+  const auto Offset = [&](qreal Width) {
+    if (HorizontalAlignment & Qt::AlignRight) return Box.width() - Width;
+    if (HorizontalAlignment & Qt::AlignHCenter) return (Box.width() - Width) / 2;
+    return qreal(0);
+  };
+  const QRectF Block(Box.x() + Offset(Shape.NaturalWidth), Box.y(), Shape.NaturalWidth, Shape.Height);
+  const bool Clip = !Box.contains(Block);
+  if (Clip) {
+    FPainter.save();
+    FPainter.setClipRect(Box, Qt::IntersectClip);
+  }
+  Shape.Layout.lineAt(0).draw(&FPainter, QPointF(Box.x() + Offset(Shape.Advance), Box.y()));
+  if (Clip) FPainter.restore();
 }
 
 int TCanvas::SaveDC() {

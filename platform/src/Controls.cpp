@@ -139,7 +139,7 @@ void TCustomControl::Repaint() {
 void TCustomControl::paintEvent(QPaintEvent* Event) {
   FPendingRegion -= Event->region();
   QPainter Painter(viewport());
-  TCanvas PaintCanvas(Painter, Event->region(), ClientWidth(), Font());
+  TCanvas PaintCanvas(Painter, Event->region(), ClientWidth(), Font(), &FTextLines);
   FCanvas = &PaintCanvas;
   Guarded([this] { Paint(); });
   FCanvas = nullptr;

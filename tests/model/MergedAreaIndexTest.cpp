@@ -57,14 +57,14 @@ class MergedAreaIndexTest : public testing::Test {
   bool AddIfFree(const TGridRect& Block) {
     if (std::any_of(Blocks.begin(), Blocks.end(), [&](const TGridRect& B) { return Intersect(B, Block); }))
       return false;
-    Index.Insert(Block, static_cast<int>(Blocks.size()));
     Blocks.push_back(Block);
+    Index.Insert(static_cast<std::uint32_t>(Blocks.size() - 1));
     Present.push_back(true);
     return true;
   }
 
   void Remove(int Value) {
-    Index.Remove(Blocks[static_cast<std::size_t>(Value)], Value);
+    Index.Remove(static_cast<std::uint32_t>(Value));
     Present[static_cast<std::size_t>(Value)] = false;
   }
 
@@ -131,13 +131,12 @@ class MergedAreaIndexTest : public testing::Test {
 
   void ExpectAgreesWithBruteForce() {
     for (const TGridCoord Cell : ProbeCells()) {
-      const int* Found = Index.Find(Cell.X, Cell.Y);
-      ASSERT_EQ(Found ? *Found : -1, BruteFind(Cell.X, Cell.Y)) << testing::PrintToString(Cell);
+      ASSERT_EQ(Index.Find(Cell.X, Cell.Y), BruteFind(Cell.X, Cell.Y)) << testing::PrintToString(Cell);
     }
     for (const TGridRect& Query : ProbeBlocks()) {
       ASSERT_LE(Index.ProbeCost(Query), 200'000) << "the probe blocks are meant to be cheap to walk";
       std::vector<int> Visited;
-      Index.ForEachIntersecting(Query, [&](const int& Value) { Visited.push_back(Value); });
+      Index.ForEachIntersecting(Query, [&](std::uint32_t Value) { Visited.push_back(static_cast<int>(Value)); });
       std::sort(Visited.begin(), Visited.end());
       ASSERT_EQ(Visited, BruteIntersecting(Query)) << testing::PrintToString(Query);
     }
@@ -150,8 +149,8 @@ class MergedAreaIndexTest : public testing::Test {
                                         {0, MaxCoord - RegionSide}};
 
   std::mt19937 Random{20240611};
-  TMergedAreaIndex<int> Index;
   std::vector<TGridRect> Blocks;
+  TMergedAreaIndex<TGridRect> Index{Blocks};
   std::vector<bool> Present;
 };
 

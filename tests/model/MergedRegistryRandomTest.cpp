@@ -125,6 +125,13 @@ class SideBySide {
     if (WithCache && FGrid.Cache() != FModel.Cache)
       return Failure() << "cache " << testing::PrintToString(FGrid.Cache()) << ", expected "
                        << testing::PrintToString(FModel.Cache);
+    // The areas a scroll shifts apart: those reaching out of the fixed lines.
+    std::vector<std::uint32_t> Headings;
+    for (std::uint32_t I = 0; I < FModel.Areas.size(); ++I)
+      if (FModel.Areas[I].Flags.FixedZeroCols || FModel.Areas[I].Flags.FixedZeroRows) Headings.push_back(I);
+    if (FGrid.FMergedObjects->HeadingAreas() != Headings)
+      return Failure() << "heading areas " << testing::PrintToString(FGrid.FMergedObjects->HeadingAreas())
+                       << ", expected " << testing::PrintToString(Headings);
     if (FGrid.FFirstTopLeftCoord != FModel.FirstTopLeft)
       return Failure() << "first top-left " << testing::PrintToString(FGrid.FFirstTopLeftCoord)
                        << ", expected " << testing::PrintToString(FModel.FirstTopLeft);

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 namespace Platform {
@@ -88,7 +89,7 @@ enum TGridDrawingStyle { gdsClassic, gdsThemed, gdsGradient };
 
 enum TEditStyle { esSimple, esEllipsis, esPickList };
 
-enum TTextAlign {
+enum TTextAlign : std::uint8_t {
   TO_TOPLEFT,
   TO_TOPCENTER,
   TO_TOPRIGHT,

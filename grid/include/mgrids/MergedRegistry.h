@@ -1,46 +1,50 @@
 #pragma once
 // The merged areas of one grid, in the order they were registered, with an
 // index that finds the area of a cell in time independent of the number of
-// areas.
+// areas. Areas are kept by value in one array, a few dozen bytes each.
 
 #include "mgrids/GridTypes.h"
 #include "mgrids/MergedAreaIndex.h"
 
-#include "platform/Collections.h"
-
-#include <set>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 namespace MGrids {
 
 class TMCustomGrid;
 
-class TMergedCellsItem : public Platform::TCollectionItem {
- public:
-  using TCollectionItem::TCollectionItem;
-
+struct TMergedCellsItem {
   TGridRect FMergedGridRect;
   // Where the area lay against the fixed lines when it was registered.
-  bool FFixedZeroColsMerged = false;
-  bool FFixedZeroRowsMerged = false;
-  bool FFixedZeroMerged = false;
-  bool FFixedColsMerged = false;
-  bool FFixedRowsMerged = false;
+  bool FFixedZeroColsMerged : 1 = false;
+  bool FFixedZeroRowsMerged : 1 = false;
+  bool FFixedZeroMerged : 1 = false;
+  bool FFixedColsMerged : 1 = false;
+  bool FFixedRowsMerged : 1 = false;
   TTextAlign FTextAlign = TO_TOPLEFT;
 };
 
-class TMergedObjects : public Platform::TCollection {
+inline const TGridRect& BlockOf(const TMergedCellsItem& Item) { return Item.FMergedGridRect; }
+
+class TMergedObjects {
  public:
   explicit TMergedObjects(TMCustomGrid* Grid);
+  TMergedObjects(const TMergedObjects&) = delete;
+  TMergedObjects& operator=(const TMergedObjects&) = delete;
 
-  TMergedCellsItem* ItemAt(int Index) const;
+  int Count() const { return static_cast<int>(FAreas.size()); }
+  // The area at Index in registry order; raises EListError outside
+  // 0 .. Count - 1. Valid until the registry changes.
+  TMergedCellsItem* ItemAt(int Index);
+  const TMergedCellsItem* ItemAt(int Index) const;
 
   // Looks the cell up and leaves the answer in the grid's cache.
   bool FindCell(int ACol, int ARow);
   // The area holding the cell, or nullptr; the grid's cache is not touched.
   const TMergedCellsItem* AreaAt(int ACol, int ARow) const;
 
-  TMergedCellsItem* AddArea(const TGridRect& Rect);
+  void AddArea(const TGridRect& Rect);
   void DeleteArea(int Index);
   // Deletes every area that shares a cell with Block in one pass, and leaves
   // the grid's cache as a cell-by-cell split of Block would.
@@ -48,20 +52,28 @@ class TMergedObjects : public Platform::TCollection {
   void ClearAreas();
   void UpdateFirstTopLeft();
 
- protected:
-  TMCustomGrid* FGrid;
+  // Indexes, in registry order, of the areas that reach from the fixed lines
+  // into the scrolled ones; they move apart from the cells when scrolled.
+  const std::vector<std::uint32_t>& HeadingAreas() const { return FHeadingAreas; }
 
  private:
-  std::vector<TMergedCellsItem*> AreasIntersecting(const TGridRect& Block) const;
-  void Unregister(TMergedCellsItem& Item);
+  // Positions, ascending, of the areas that share a cell with Block.
+  std::vector<std::uint32_t> AreasIntersecting(const TGridRect& Block) const;
+  // Deletes the areas at the ascending Positions; later areas move up.
+  void RemoveAreas(const std::vector<std::uint32_t>& Positions);
   bool StartsInScrolledCells(const TGridRect& Rect) const;
   void TrackFirstTopLeft(const TMergedCellsItem& Item, bool Add);
+  void LoadCache(std::int64_t Position);
 
-  TMergedAreaIndex<TMergedCellsItem*> FIndex;
-  // Left and top edges of the areas whose top-left cell is not fixed, judged
-  // with the fixed counts recorded here; rebuilt when those counts changed.
-  std::multiset<int> FScrolledLefts;
-  std::multiset<int> FScrolledTops;
+  TMCustomGrid* FGrid;
+  std::vector<TMergedCellsItem> FAreas;
+  TMergedAreaIndex<TMergedCellsItem> FIndex{FAreas};
+  std::vector<std::uint32_t> FHeadingAreas;
+  // How many areas, whose top-left cell is not fixed, have each left and each
+  // top edge, judged with the fixed counts recorded here; rebuilt when those
+  // counts changed.
+  std::map<int, int> FScrolledLefts;
+  std::map<int, int> FScrolledTops;
   TGridCoord FTrackedFixedCounts;
 };
 

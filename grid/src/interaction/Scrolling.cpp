@@ -80,9 +80,8 @@ void TMCustomGrid::ScrollCellsWithMetrics(int DX, int DY, const TGridMetrics& Me
   // shift of its own.
   std::vector<TStrip> HorzStrips;
   std::vector<TStrip> VertStrips;
-  for (int I = 0; I < FMergedObjects->Count(); ++I) {
-    LoadMergedCache(I);
-    if (!FFixedZeroColsMerged && !FFixedZeroRowsMerged) continue;
+  for (const std::uint32_t I : FMergedObjects->HeadingAreas()) {
+    LoadMergedCache(static_cast<int>(I));
     TRect Area;
     MergedAreaRect(Metrics, true, FTopLeft.X, FTopLeft.Y, Area);
     // The strips are built left to right and mirrored when shifted.
@@ -98,6 +97,9 @@ void TMCustomGrid::ScrollCellsWithMetrics(int DX, int DY, const TGridMetrics& Me
         VertStrips.push_back({{Area.Left, FTopLeftCoord.Top, Area.Right, V.FixedEnd}, Distance});
     }
   }
+  // The cache ends on the last area, as a walk over all areas would leave
+  // it: what reads the cache next sees the same either way.
+  if (FMergedObjects->Count() > 0) LoadMergedCache(FMergedObjects->Count() - 1);
 
   const int Mirror = UseRightToLeftAlignment() ? -1 : 1;
   auto Shift = [&](const TRect& R, int SX, int SY) {

@@ -6,86 +6,128 @@
 
 namespace MGrids {
 
-TMergedObjects::TMergedObjects(TMCustomGrid* Grid)
-    : TCollection([](TCollection& Owner) { return std::make_unique<TMergedCellsItem>(&Owner); }),
-      FGrid(Grid) {}
+namespace {
 
-TMergedCellsItem* TMergedObjects::ItemAt(int Index) const {
-  return static_cast<TMergedCellsItem*>(Items(Index));
+bool Intersect(const TGridRect& A, const TGridRect& B) {
+  return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
+}
+
+void CountEdge(std::map<int, int>& Counts, int Edge, bool Add) {
+  if (Add) {
+    ++Counts[Edge];
+  } else if (--Counts[Edge] == 0) {
+    Counts.erase(Edge);
+  }
+}
+
+bool IsHeadingArea(const TMergedCellsItem& Item) { return Item.FFixedZeroColsMerged || Item.FFixedZeroRowsMerged; }
+
+}  // namespace
+
+TMergedObjects::TMergedObjects(TMCustomGrid* Grid) : FGrid(Grid) {}
+
+TMergedCellsItem* TMergedObjects::ItemAt(int Index) {
+  if (Index < 0 || Index >= Count()) Platform::ListIndexError(Index);
+  return &FAreas[static_cast<std::size_t>(Index)];
+}
+
+const TMergedCellsItem* TMergedObjects::ItemAt(int Index) const {
+  return const_cast<TMergedObjects*>(this)->ItemAt(Index);
 }
 
 const TMergedCellsItem* TMergedObjects::AreaAt(int ACol, int ARow) const {
-  auto Found = FIndex.Find(ACol, ARow);
-  return Found ? *Found : nullptr;
+  const std::int64_t Found = FIndex.Find(ACol, ARow);
+  return Found >= 0 ? &FAreas[static_cast<std::size_t>(Found)] : nullptr;
 }
 
-bool TMergedObjects::FindCell(int ACol, int ARow) {
+void TMergedObjects::LoadCache(std::int64_t Position) {
   TMCustomGrid& G = *FGrid;
   G.FMergedItem = -1;
   G.FMergedSelection = NoMergedRect;
   G.FFixedZeroColsMerged = G.FFixedZeroRowsMerged = G.FFixedZeroMerged = false;
   G.FFixedColsMerged = G.FFixedRowsMerged = false;
-  const TMergedCellsItem* Item = AreaAt(ACol, ARow);
-  if (!Item) return false;
-  G.FMergedSelection = Item->FMergedGridRect;
-  G.FMergedItem = Item->Index();
-  G.FFixedZeroColsMerged = Item->FFixedZeroColsMerged;
-  G.FFixedZeroRowsMerged = Item->FFixedZeroRowsMerged;
-  G.FFixedZeroMerged = Item->FFixedZeroMerged;
-  G.FFixedColsMerged = Item->FFixedColsMerged;
-  G.FFixedRowsMerged = Item->FFixedRowsMerged;
-  return true;
+  if (Position < 0) return;
+  const TMergedCellsItem& Item = FAreas[static_cast<std::size_t>(Position)];
+  G.FMergedSelection = Item.FMergedGridRect;
+  G.FMergedItem = static_cast<int>(Position);
+  G.FFixedZeroColsMerged = Item.FFixedZeroColsMerged;
+  G.FFixedZeroRowsMerged = Item.FFixedZeroRowsMerged;
+  G.FFixedZeroMerged = Item.FFixedZeroMerged;
+  G.FFixedColsMerged = Item.FFixedColsMerged;
+  G.FFixedRowsMerged = Item.FFixedRowsMerged;
+}
+
+bool TMergedObjects::FindCell(int ACol, int ARow) {
+  const std::int64_t Found = FIndex.Find(ACol, ARow);
+  LoadCache(Found);
+  return Found >= 0;
 }
 
 bool TMergedObjects::StartsInScrolledCells(const TGridRect& Rect) const {
   return !FGrid->IsFixedCell(Rect.Left, Rect.Top);
 }
 
-TMergedCellsItem* TMergedObjects::AddArea(const TGridRect& Rect) {
-  auto* Item = static_cast<TMergedCellsItem*>(Add());
-  Item->FMergedGridRect = Rect;
+void TMergedObjects::AddArea(const TGridRect& Rect) {
   const int LastFixedCol = FGrid->FFixedCols - 1;
   const int LastFixedRow = FGrid->FFixedRows - 1;
-  Item->FFixedZeroColsMerged = Rect.Left <= LastFixedCol && LastFixedCol < Rect.Right;
-  Item->FFixedZeroRowsMerged = Rect.Top <= LastFixedRow && LastFixedRow < Rect.Bottom;
-  Item->FFixedZeroMerged = Rect.Left <= LastFixedCol && Rect.Right <= LastFixedCol &&
-                           Rect.Top <= LastFixedRow && Rect.Bottom <= LastFixedRow;
-  Item->FFixedColsMerged = Rect.Left > LastFixedCol && Rect.Right > LastFixedCol;
-  Item->FFixedRowsMerged = Rect.Top > LastFixedRow && Rect.Bottom > LastFixedRow;
-  if (Item->FFixedZeroRowsMerged) FGrid->FHasFixZeroColMerg = true;
-  if (Item->FFixedZeroColsMerged) FGrid->FHasFixZeroRowMerg = true;
-  Item->FTextAlign = TO_TOPLEFT;
-  FIndex.Insert(Rect, Item);
-  TrackFirstTopLeft(*Item, true);
+  TMergedCellsItem Item;
+  Item.FMergedGridRect = Rect;
+  Item.FFixedZeroColsMerged = Rect.Left <= LastFixedCol && LastFixedCol < Rect.Right;
+  Item.FFixedZeroRowsMerged = Rect.Top <= LastFixedRow && LastFixedRow < Rect.Bottom;
+  Item.FFixedZeroMerged = Rect.Left <= LastFixedCol && Rect.Right <= LastFixedCol && Rect.Top <= LastFixedRow &&
+                          Rect.Bottom <= LastFixedRow;
+  Item.FFixedColsMerged = Rect.Left > LastFixedCol && Rect.Right > LastFixedCol;
+  Item.FFixedRowsMerged = Rect.Top > LastFixedRow && Rect.Bottom > LastFixedRow;
+  if (Item.FFixedZeroRowsMerged) FGrid->FHasFixZeroColMerg = true;
+  if (Item.FFixedZeroColsMerged) FGrid->FHasFixZeroRowMerg = true;
+  // Grown by a quarter rather than doubled: a large registry wastes less.
+  if (FAreas.size() == FAreas.capacity()) FAreas.reserve(FAreas.size() + FAreas.size() / 4 + 16);
+  FAreas.push_back(Item);
+  const auto Position = static_cast<std::uint32_t>(FAreas.size() - 1);
+  FIndex.Insert(Position);
+  if (IsHeadingArea(Item)) FHeadingAreas.push_back(Position);
+  TrackFirstTopLeft(Item, true);
   UpdateFirstTopLeft();
-  return Item;
 }
 
-void TMergedObjects::Unregister(TMergedCellsItem& Item) {
-  if (Item.FFixedZeroRowsMerged) FGrid->FHasFixZeroColMerg = false;
-  if (Item.FFixedZeroColsMerged) FGrid->FHasFixZeroRowMerg = false;
-  FIndex.Remove(Item.FMergedGridRect, &Item);
-  TrackFirstTopLeft(Item, false);
+void TMergedObjects::RemoveAreas(const std::vector<std::uint32_t>& Positions) {
+  std::vector<std::uint32_t> NewPositionOf(FAreas.size());
+  for (const std::uint32_t Position : Positions) {
+    const TMergedCellsItem& Item = FAreas[Position];
+    if (Item.FFixedZeroRowsMerged) FGrid->FHasFixZeroColMerg = false;
+    if (Item.FFixedZeroColsMerged) FGrid->FHasFixZeroRowMerg = false;
+    FIndex.Remove(Position);
+    TrackFirstTopLeft(Item, false);
+    NewPositionOf[Position] = TMergedAreaIndex<TMergedCellsItem>::Gone;
+  }
+  // The survivors close up in order.
+  std::uint32_t Kept = 0;
+  for (std::uint32_t Position = 0; Position < FAreas.size(); ++Position) {
+    if (NewPositionOf[Position] == TMergedAreaIndex<TMergedCellsItem>::Gone) continue;
+    NewPositionOf[Position] = Kept;
+    FAreas[Kept++] = FAreas[Position];
+  }
+  FAreas.resize(Kept);
+  FIndex.Renumber(NewPositionOf);
+  std::erase_if(FHeadingAreas,
+                [&](std::uint32_t& P) { return (P = NewPositionOf[P]) == TMergedAreaIndex<TMergedCellsItem>::Gone; });
 }
 
 void TMergedObjects::DeleteArea(int Index) {
-  Unregister(*ItemAt(Index));
-  Delete(Index);
+  ItemAt(Index);  // raises for an index out of range
+  RemoveAreas({static_cast<std::uint32_t>(Index)});
   UpdateFirstTopLeft();
 }
 
-std::vector<TMergedCellsItem*> TMergedObjects::AreasIntersecting(const TGridRect& Block) const {
-  std::vector<TMergedCellsItem*> Found;
+std::vector<std::uint32_t> TMergedObjects::AreasIntersecting(const TGridRect& Block) const {
+  std::vector<std::uint32_t> Found;
   if (FIndex.ProbeCost(Block) > Count()) {
     // A block larger than the registry: a plain scan is the cheaper walk.
-    for (int I = 0; I < Count(); ++I) {
-      TMergedCellsItem* Item = ItemAt(I);
-      const TGridRect& R = Item->FMergedGridRect;
-      if (R.Left <= Block.Right && Block.Left <= R.Right && R.Top <= Block.Bottom && Block.Top <= R.Bottom)
-        Found.push_back(Item);
-    }
+    for (std::uint32_t Position = 0; Position < FAreas.size(); ++Position)
+      if (Intersect(FAreas[Position].FMergedGridRect, Block)) Found.push_back(Position);
   } else {
-    FIndex.ForEachIntersecting(Block, [&](TMergedCellsItem* const& Item) { Found.push_back(Item); });
+    FIndex.ForEachIntersecting(Block, [&](std::uint32_t Position) { Found.push_back(Position); });
+    std::sort(Found.begin(), Found.end());
   }
   return Found;
 }
@@ -96,42 +138,37 @@ void TMergedObjects::DeleteAreasIn(const TGridRect& Block) {
   // up is the bottom-right one. It still finds its area only when no earlier
   // cell of the block lay in that area: then the cache keeps that area, at the
   // index it has once the areas met before it are gone.
-  const TMergedCellsItem* Corner = AreaAt(Block.Right, Block.Bottom);
-  const bool CornerFoundLast = Corner && std::max(Corner->FMergedGridRect.Left, Block.Left) == Block.Right &&
-                               std::max(Corner->FMergedGridRect.Top, Block.Top) == Block.Bottom;
-  std::vector<TMergedCellsItem*> Doomed = AreasIntersecting(Block);
+  const std::int64_t Corner = FIndex.Find(Block.Right, Block.Bottom);
+  const bool CornerFoundLast =
+      Corner >= 0 &&
+      std::max(FAreas[static_cast<std::size_t>(Corner)].FMergedGridRect.Left, Block.Left) == Block.Right &&
+      std::max(FAreas[static_cast<std::size_t>(Corner)].FMergedGridRect.Top, Block.Top) == Block.Bottom;
+  const std::vector<std::uint32_t> Doomed = AreasIntersecting(Block);
   if (Doomed.empty()) {
     // A split that removes nothing leaves the cache of a vain lookup and
-    // changes nothing else: not the collection, whose pass over every item
-    // would make each merge cost as much as the registry is long, and not the
-    // first scrolled corner, which only a deletion recomputes (it decides
-    // which fixed counts are refused).
-    FindCell(Block.Right, Block.Bottom);
+    // changes nothing else: not the first scrolled corner, which only a
+    // deletion recomputes (it decides which fixed counts are refused).
+    LoadCache(-1);
     return;
   }
-  int CornerIndex = -1;
   if (CornerFoundLast) {
-    CornerIndex = Corner->Index();
-    for (const TMergedCellsItem* Item : Doomed)
-      if (Item != Corner && Item->Index() < Corner->Index()) --CornerIndex;
-    FindCell(Block.Right, Block.Bottom);
-  }
-  for (TMergedCellsItem* Item : Doomed) Unregister(*Item);
-  std::sort(Doomed.begin(), Doomed.end());
-  DeleteIf([&](const Platform::TCollectionItem& Item) {
-    return std::binary_search(Doomed.begin(), Doomed.end(), &static_cast<const TMergedCellsItem&>(Item));
-  });
-  if (CornerFoundLast) {
-    FGrid->FMergedItem = CornerIndex;
+    LoadCache(Corner);
+    // The areas before it that go leave it that many places further up.
+    FGrid->FMergedItem = static_cast<int>(
+        Corner - (std::lower_bound(Doomed.begin(), Doomed.end(), static_cast<std::uint32_t>(Corner)) - Doomed.begin()));
+    RemoveAreas(Doomed);
   } else {
+    RemoveAreas(Doomed);
     FindCell(Block.Right, Block.Bottom);
   }
   UpdateFirstTopLeft();
 }
 
 void TMergedObjects::ClearAreas() {
-  Clear();
+  // Swapped out rather than cleared, so the memory goes too.
+  std::vector<TMergedCellsItem>().swap(FAreas);
   FIndex.Clear();
+  std::vector<std::uint32_t>().swap(FHeadingAreas);
   FScrolledLefts.clear();
   FScrolledTops.clear();
   UpdateFirstTopLeft();
@@ -139,32 +176,27 @@ void TMergedObjects::ClearAreas() {
 
 void TMergedObjects::TrackFirstTopLeft(const TMergedCellsItem& Item, bool Add) {
   const TGridCoord Fixed{FGrid->FFixedCols, FGrid->FFixedRows};
-  if (Fixed != FTrackedFixedCounts) return;  // the sets are rebuilt before they are read
+  if (Fixed != FTrackedFixedCounts) return;  // the counts are rebuilt before they are read
   const TGridRect& R = Item.FMergedGridRect;
   if (!StartsInScrolledCells(R)) return;
-  if (Add) {
-    FScrolledLefts.insert(R.Left);
-    FScrolledTops.insert(R.Top);
-  } else {
-    FScrolledLefts.erase(FScrolledLefts.find(R.Left));
-    FScrolledTops.erase(FScrolledTops.find(R.Top));
-  }
+  CountEdge(FScrolledLefts, R.Left, Add);
+  CountEdge(FScrolledTops, R.Top, Add);
 }
 
 void TMergedObjects::UpdateFirstTopLeft() {
   const TGridCoord Fixed{FGrid->FFixedCols, FGrid->FFixedRows};
   if (Fixed != FTrackedFixedCounts) {
     // Fixedness is judged with the fixed counts of the moment; after they
-    // changed, the sets are made anew once.
+    // changed, the counts are made anew once.
     FTrackedFixedCounts = Fixed;
     FScrolledLefts.clear();
     FScrolledTops.clear();
-    for (int I = 0; I < Count(); ++I) TrackFirstTopLeft(*ItemAt(I), true);
+    for (const TMergedCellsItem& Item : FAreas) TrackFirstTopLeft(Item, true);
   }
   TGridCoord& First = FGrid->FFirstTopLeftCoord;
   First = {FGrid->FColCount, FGrid->FRowCount};
-  if (!FScrolledLefts.empty()) First.X = std::min(First.X, *FScrolledLefts.begin());
-  if (!FScrolledTops.empty()) First.Y = std::min(First.Y, *FScrolledTops.begin());
+  if (!FScrolledLefts.empty()) First.X = std::min(First.X, FScrolledLefts.begin()->first);
+  if (!FScrolledTops.empty()) First.Y = std::min(First.Y, FScrolledTops.begin()->first);
 }
 
 }  // namespace MGrids

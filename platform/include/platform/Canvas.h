@@ -11,6 +11,7 @@
 // only when something is drawn with them, so changing them costs nothing.
 
 #include "platform/Colors.h"
+#include "platform/TextLines.h"
 #include "platform/Types.h"
 
 #include <QFont>
@@ -74,8 +75,10 @@ constexpr TEdgeFlags BF_RECT = BF_TOPLEFT | BF_BOTTOMRIGHT;
 class TCanvas {
  public:
   // Draws on Painter, whose device is ClientWidth pixels wide, within
-  // PaintRegion (device coordinates).
-  TCanvas(QPainter& Painter, const QRegion& PaintRegion, int ClientWidth, const TFont& Font);
+  // PaintRegion (device coordinates). With Lines, texts are measured and
+  // shaped once and kept there for later paints.
+  TCanvas(QPainter& Painter, const QRegion& PaintRegion, int ClientWidth, const TFont& Font,
+          TTextLineCache* Lines = nullptr);
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -154,7 +157,14 @@ class TCanvas {
   // One pen line between two logical points.
   void Segment(TPoint From, TPoint To);
   void ApplyClip();
+  void ApplyFont();
   void ApplyTextState();
+  // The kept lines of the painter's font, or nullptr without a cache.
+  TTextLineCache::TFontLines* KeptLines();
+  // Draws a plain line from the cache, placed and clipped as
+  // QPainter::drawText places and clips it.
+  void KeptTextLine(TTextLineCache::TFontLines& Kept, const QRect& R, const QString& Line,
+                    Qt::Alignment HorizontalAlignment);
 
   QPainter& FPainter;
   int FClientWidth;
@@ -168,6 +178,9 @@ class TCanvas {
   // What the painter holds now, so it is changed only when needed.
   QFont FPainterFont;
   QColor FPainterTextColor;
+  TTextLineCache* FLineCache;
+  // The lines of FPainterFont, looked up again only when it changes.
+  TTextLineCache::TFontLines* FKeptLines = nullptr;
 };
 
 }  // namespace Platform

@@ -243,6 +243,8 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   TInteractiveGestureOptions FInteractiveGestureOptions;
   std::vector<TWindowOperation> FOperations;
   TCanvas* FCanvas = nullptr;
+  // Texts measured and shaped in earlier paints.
+  TTextLineCache FTextLines;
   TColor FFontColor = clWindowText;
   std::vector<TOverlayLine> FOverlayLines;
   TPoint FCaretPos;

@@ -1,0 +1,80 @@
+#pragma once
+// Single lines of text measured and shaped once and kept between paints.
+// Shaping a line (breaking it into script runs, finding glyphs, measuring)
+// costs several times what drawing its glyphs does, and a control repaints
+// the same texts over and over: while it scrolls, when the selection moves,
+// on every exposure. A line is laid out here exactly as QPainter::drawText
+// lays out a single line of plain text, so drawing a kept line gives the
+// same pixels.
+//
+// Kept per font, the most recently used lines first, up to a fixed number of
+// lines per font and of fonts; whatever falls out is measured and shaped
+// again when next needed.
+
+#include <QCache>
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+
+#include <list>
+#include <optional>
+
+namespace Platform {
+
+class TTextLineCache {
+ public:
+  // Lines kept per font, and fonts kept.
+  static constexpr int LinesPerFont = 2048;
+  static constexpr int Fonts = 4;
+
+  struct TShape {
+    QTextLayout Layout;
+    // Width without trailing spaces, which decides clipping, and the
+    // advance with them, which decides alignment.
+    qreal NaturalWidth = 0;
+    qreal Advance = 0;
+    qreal Height = 0;
+  };
+
+  struct TLine {
+    // The width QFontMetrics::horizontalAdvance gives the text.
+    int Width = 0;
+    // Made on the first drawing: a text that is only measured (as when a
+    // long text is cut into lines) is never shaped for drawing.
+    std::optional<TShape> Shape;
+  };
+
+  class TFontLines {
+   public:
+    explicit TFontLines(const QFont& AFont);
+    const QFont& Font() const { return FFont; }
+    // The height of a line, as QFontMetrics gives it.
+    int LineHeight() const { return FLineHeight; }
+    // Whether this holds the lines of Font; see LinesOf.
+    bool IsFor(const QFont& Font);
+    // The line of Text, measured; Text must be plain (see IsPlainLine). The
+    // reference stays valid until the next call.
+    TLine& Line(const QString& Text);
+    // The same, shaped for drawing as well.
+    const TShape& Shaped(const QString& Text);
+
+   private:
+    QFont FFont;
+    int FLineHeight;
+    qreal FExactLineHeight;
+    QCache<QString, TLine> FLines{LinesPerFont};
+  };
+
+  // Whether Text can be kept: one line that drawText would show as it is.
+  // With Mnemonics an ampersand is markup, so such a text is not plain.
+  static bool IsPlainLine(const QString& Text, bool Mnemonics);
+
+  // The lines of Font. The reference stays valid until Fonts other fonts
+  // have been asked for.
+  TFontLines& LinesOf(const QFont& Font);
+
+ private:
+  std::list<TFontLines> FFonts;
+};
+
+}  // namespace Platform

@@ -1,0 +1,83 @@
+#include "platform/TextLines.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QTextLine>
+
+#include <algorithm>
+
+namespace Platform {
+
+namespace {
+
+// Wide enough that no line ever wraps, as QPainter::drawText lays out a
+// line that is not to be wrapped.
+constexpr qreal UnlimitedLineWidth = 0x01000000;
+
+}  // namespace
+
+TTextLineCache::TFontLines::TFontLines(const QFont& AFont)
+    : FFont(AFont), FLineHeight(QFontMetrics(AFont).height()), FExactLineHeight(QFontMetricsF(AFont).height()) {}
+
+bool TTextLineCache::TFontLines::IsFor(const QFont& Font) {
+  // The same font object answers at once. An equal font made elsewhere is
+  // checked for its size on its device too, which QFont's comparison leaves
+  // out: the same font on a screen of another resolution has other glyphs.
+  // A match takes the new object, so its next lookups answer at once.
+  if (!(Font == FFont) || QFontMetricsF(Font).height() != FExactLineHeight) return false;
+  FFont = Font;
+  return true;
+}
+
+TTextLineCache::TLine& TTextLineCache::TFontLines::Line(const QString& Text) {
+  if (TLine* Found = FLines.object(Text)) return *Found;
+  auto* Measured = new TLine{QFontMetrics(FFont).horizontalAdvance(Text), std::nullopt};
+  FLines.insert(Text, Measured);
+  return *Measured;
+}
+
+const TTextLineCache::TShape& TTextLineCache::TFontLines::Shaped(const QString& Text) {
+  TLine& Kept = Line(Text);
+  if (Kept.Shape) return *Kept.Shape;
+  TShape& Shape = Kept.Shape.emplace();
+  QTextLayout& Layout = Shape.Layout;
+  Layout.setText(Text);
+  Layout.setFont(FFont);
+  QTextOption Option;
+  Option.setTextDirection(Qt::LeftToRight);
+  Layout.setTextOption(Option);
+  // Keeps the glyphs after endLayout, which is what makes a kept line cheap
+  // to draw.
+  Layout.setCacheEnabled(true);
+  Layout.beginLayout();
+  QTextLine Line = Layout.createLine();
+  Line.setLineWidth(UnlimitedLineWidth);
+  Line.setPosition(QPointF(0, 0));
+  Layout.endLayout();
+  Shape.NaturalWidth = Line.naturalTextWidth();
+  Shape.Advance = Line.horizontalAdvance();
+  Shape.Height = Line.height();
+  return Shape;
+}
+
+bool TTextLineCache::IsPlainLine(const QString& Text, bool Mnemonics) {
+  // Control characters (tabs, breaks) and the Unicode line and paragraph
+  // separators are given their own meaning by drawText.
+  return std::none_of(Text.begin(), Text.end(), [Mnemonics](QChar C) {
+    return C.unicode() < 0x20 || C == QChar::LineSeparator || C == QChar::ParagraphSeparator ||
+           (Mnemonics && C == QLatin1Char('&'));
+  });
+}
+
+TTextLineCache::TFontLines& TTextLineCache::LinesOf(const QFont& Font) {
+  const auto Found = std::find_if(FFonts.begin(), FFonts.end(), [&](TFontLines& F) { return F.IsFor(Font); });
+  if (Found == FFonts.end()) {
+    if (static_cast<int>(FFonts.size()) == Fonts) FFonts.pop_back();
+    FFonts.emplace_front(Font);
+  } else if (Found != FFonts.begin()) {
+    FFonts.splice(FFonts.begin(), FFonts, Found);
+  }
+  return FFonts.front();
+}
+
+}  // namespace Platform
