@@ -22,10 +22,9 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -379,7 +378,6 @@ void PrintTable() {
   std::printf("gpnt/vpnt: viewport paints per timed operation (grid/view); 0 means nothing was painted.\n");
 }
 
-}  // namespace
 
 // Peak resident memory, in KB, of a process that built one contender (Side
 // "grid" or "view") with 1,000,000 x 1,000 cells, the largest set of areas
@@ -401,9 +399,13 @@ long PeakMemoryOf(const std::string& Side, const std::string& Size) {
       FlushView(*Pair->View);
     }
   }
-  rusage Usage{};
-  getrusage(RUSAGE_SELF, &Usage);
-  return Usage.ru_maxrss;
+  // The high-water mark of this process's own memory: getrusage would
+  // report the parent's peak too, which a child inherits across exec.
+  QFile Status(QStringLiteral("/proc/self/status"));
+  if (!Status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& Line : Status.readAll().split('\n'))
+    if (Line.startsWith("VmHWM:")) return Line.mid(6).trimmed().split(' ').first().toLong();
+  return -1;
 }
 
 // Runs this program again to measure one contender's peak memory in a

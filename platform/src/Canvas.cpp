@@ -225,12 +225,17 @@ void TCanvas::KeptTextLine(TTextLineCache::TFontLines& Kept, const QRect& R, con
   };
   const QRectF Block(Box.x() + Offset(Shape.NaturalWidth), Box.y(), Shape.NaturalWidth, Shape.Height);
   const bool Clip = !Box.contains(Block);
-  if (Clip) {
-    FPainter.save();
-    FPainter.setClipRect(Box, Qt::IntersectClip);
-  }
+  // The clip is put back by hand: saving and restoring the whole painter
+  // state per cell costs more than drawing the text.
+  const bool WasClipped = FPainter.hasClipping();
+  if (Clip) FPainter.setClipRect(Box, Qt::IntersectClip);
   Shape.Layout.lineAt(0).draw(&FPainter, QPointF(Box.x() + Offset(Shape.Advance), Box.y()));
-  if (Clip) FPainter.restore();
+  if (!Clip) return;
+  if (WasClipped) {
+    ApplyClip();
+  } else {
+    FPainter.setClipping(false);
+  }
 }
 
 int TCanvas::SaveDC() {

@@ -134,15 +134,6 @@ std::vector<std::uint32_t> TMergedObjects::AreasIntersecting(const TGridRect& Bl
 
 void TMergedObjects::DeleteAreasIn(const TGridRect& Block) {
   if (Block.Right < Block.Left || Block.Bottom < Block.Top) return;
-  // Walking the block cell by cell, column after column, the last cell looked
-  // up is the bottom-right one. It still finds its area only when no earlier
-  // cell of the block lay in that area: then the cache keeps that area, at the
-  // index it has once the areas met before it are gone.
-  const std::int64_t Corner = FIndex.Find(Block.Right, Block.Bottom);
-  const bool CornerFoundLast =
-      Corner >= 0 &&
-      std::max(FAreas[static_cast<std::size_t>(Corner)].FMergedGridRect.Left, Block.Left) == Block.Right &&
-      std::max(FAreas[static_cast<std::size_t>(Corner)].FMergedGridRect.Top, Block.Top) == Block.Bottom;
   const std::vector<std::uint32_t> Doomed = AreasIntersecting(Block);
   if (Doomed.empty()) {
     // A split that removes nothing leaves the cache of a vain lookup and
@@ -151,6 +142,19 @@ void TMergedObjects::DeleteAreasIn(const TGridRect& Block) {
     LoadCache(-1);
     return;
   }
+  // Walking the block cell by cell, column after column, the last cell looked
+  // up is the bottom-right one. It still finds its area only when no earlier
+  // cell of the block lay in that area: then the cache keeps that area, at the
+  // index it has once the areas met before it are gone. That area, if any,
+  // is one of the doomed.
+  const auto CornerArea = std::find_if(Doomed.begin(), Doomed.end(), [&](std::uint32_t Position) {
+    return CellInGridRect(Block.Right, Block.Bottom, FAreas[Position].FMergedGridRect);
+  });
+  const std::int64_t Corner = CornerArea == Doomed.end() ? std::int64_t{-1} : std::int64_t{*CornerArea};
+  const bool CornerFoundLast =
+      Corner >= 0 &&
+      std::max(FAreas[static_cast<std::size_t>(Corner)].FMergedGridRect.Left, Block.Left) == Block.Right &&
+      std::max(FAreas[static_cast<std::size_t>(Corner)].FMergedGridRect.Top, Block.Top) == Block.Bottom;
   if (CornerFoundLast) {
     LoadCache(Corner);
     // The areas before it that go leave it that many places further up.
@@ -158,8 +162,9 @@ void TMergedObjects::DeleteAreasIn(const TGridRect& Block) {
         Corner - (std::lower_bound(Doomed.begin(), Doomed.end(), static_cast<std::uint32_t>(Corner)) - Doomed.begin()));
     RemoveAreas(Doomed);
   } else {
+    // Any area holding the corner cell went with the others.
     RemoveAreas(Doomed);
-    FindCell(Block.Right, Block.Bottom);
+    LoadCache(-1);
   }
   UpdateFirstTopLeft();
 }
