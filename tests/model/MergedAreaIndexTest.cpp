@@ -135,10 +135,8 @@ class MergedAreaIndexTest : public testing::Test {
     }
     for (const TGridRect& Query : ProbeBlocks()) {
       ASSERT_LE(Index.ProbeCost(Query), 200'000) << "the probe blocks are meant to be cheap to walk";
-      std::vector<int> Visited;
-      Index.ForEachIntersecting(Query, [&](std::uint32_t Value) { Visited.push_back(static_cast<int>(Value)); });
-      std::sort(Visited.begin(), Visited.end());
-      ASSERT_EQ(Visited, BruteIntersecting(Query)) << testing::PrintToString(Query);
+      const std::vector<std::uint32_t> Found = Index.Intersecting(Query);
+      ASSERT_EQ(std::vector<int>(Found.begin(), Found.end()), BruteIntersecting(Query)) << testing::PrintToString(Query);
     }
   }
 
@@ -150,7 +148,7 @@ class MergedAreaIndexTest : public testing::Test {
 
   std::mt19937 Random{20240611};
   std::vector<TGridRect> Blocks;
-  TMergedAreaIndex<TGridRect> Index{Blocks};
+  TMergedAreaIndex<std::vector<TGridRect>> Index{Blocks};
   std::vector<bool> Present;
 };
 
@@ -162,6 +160,34 @@ TEST_F(MergedAreaIndexTest, StillAgreesAfterRemovingEveryOtherBlockAndAfterRemov
   for (int Value = 1; Value < static_cast<int>(Blocks.size()); Value += 2) Remove(Value);
   ExpectAgreesWithBruteForce();
   EXPECT_EQ(Index.ProbeCost({0, 0, MaxCoord, MaxCoord}), 0) << "no level is left in use";
+}
+
+TEST_F(MergedAreaIndexTest, BlocksFiledAgainAfterRemovalsAreFound) {
+  // Removals leave marks that later filings reuse and that a growing table
+  // drops; a removed block filed again must be found once, where it is.
+  for (int Round = 0; Round < 3; ++Round) {
+    for (int Value = Round % 2; Value < static_cast<int>(Blocks.size()); Value += 2) Remove(Value);
+    for (int Value = Round % 2; Value < static_cast<int>(Blocks.size()); Value += 2) {
+      Index.Insert(static_cast<std::uint32_t>(Value));
+      Present[static_cast<std::size_t>(Value)] = true;
+    }
+  }
+  ExpectAgreesWithBruteForce();
+}
+
+TEST_F(MergedAreaIndexTest, RenumberingFollowsTheOwnerClosingUpItsArray) {
+  for (int Value = 0; Value < static_cast<int>(Blocks.size()); Value += 3) Remove(Value);
+  std::vector<std::uint32_t> NewPositionOf(Blocks.size(), TMergedAreaIndex<std::vector<TGridRect>>::Gone);
+  std::vector<TGridRect> Kept;
+  for (std::size_t I = 0; I < Blocks.size(); ++I) {
+    if (!Present[I]) continue;
+    NewPositionOf[I] = static_cast<std::uint32_t>(Kept.size());
+    Kept.push_back(Blocks[I]);
+  }
+  Blocks = Kept;
+  Present.assign(Blocks.size(), true);
+  Index.Renumber(NewPositionOf);
+  ExpectAgreesWithBruteForce();
 }
 
 TEST_F(MergedAreaIndexTest, ClearForgetsEveryBlock) {

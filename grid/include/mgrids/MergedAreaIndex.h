@@ -2,19 +2,18 @@
 // A spatial index of disjoint cell blocks: which block holds a cell, and which
 // blocks meet a given block, without walking every block.
 //
-// The blocks are the owner's: an array of areas, each with a block
-// (BlockOf), which the index refers to by position. A block belongs to the
+// The blocks are the owner's: an indexable sequence of areas (TAreas), each
+// with a block (BlockOf), which the index refers to by position. A block belongs to the
 // smallest level whose square tiles, 4 << Level cells a side, are at least
-// as wide and as high as the block, and is filed under the tile of that
-// level holding its top-left cell. It reaches at most one tile further right
-// and down, so a cell lookup probes the cell's tile and the three before it
-// on each level in use: its cost depends on how many levels hold blocks, not
-// on how many blocks there are.
+// as wide and as high as the block, and is filed under each tile of that
+// level it overlaps: at most 2 x 2. A cell lookup probes the cell's tile on
+// each level in use: its cost depends on how many levels hold blocks, not on
+// how many blocks there are.
 //
-// The filing is one open-addressing table of positions, one slot per block,
-// with no key stored: a slot's key is worked out from its block. That keeps
-// the index at a few bytes per block, so a grid with a hundred thousand
-// areas stays small.
+// The filing is one open-addressing table of positions with no key stored:
+// whether a position belongs under a tile is told by its block overlapping
+// the tile. That keeps the index at a few bytes per block, so a grid with a
+// hundred thousand areas stays small.
 
 #include "mgrids/GridTypes.h"
 
@@ -28,41 +27,48 @@ namespace MGrids {
 
 inline const TGridRect& BlockOf(const TGridRect& Block) { return Block; }
 
-template <typename TArea>
+template <typename TAreas>
 class TMergedAreaIndex {
  public:
   // Position of a block the owner has dropped, in a renumbering.
   static constexpr std::uint32_t Gone = UINT32_MAX;
 
-  explicit TMergedAreaIndex(const std::vector<TArea>& Areas) : FAreas(Areas) {}
+  explicit TMergedAreaIndex(const TAreas& Areas) : FAreas(Areas) {}
 
   // Files the block at Position of the owner's array.
   void Insert(std::uint32_t Position) {
-    if ((FUsed + 1) * 4 > FSlots.size() * 3) Grow();
-    Place(Position);
-    ++FUsed;
-    ++FLevelCounts[LevelFor(BlockAt(Position))];
+    // Room for the most tiles a block is filed under, before any is filed:
+    // a new table files again what is in the old one.
+    if ((FUsed + FRemoved + MostTilesPerBlock) * 4 > FSlots.size() * 3) Rehash();
+    const int Level = LevelFor(BlockAt(Position));
+    ForEachTileOf(BlockAt(Position), Level, [&](std::uint64_t Key) { Place(Key, Position); });
+    ++FLevelCounts[Level];
   }
 
   // Unfiles the block at Position, which must still be in the owner's array.
   void Remove(std::uint32_t Position) {
-    std::size_t Slot = Home(KeyOf(Position));
-    while (FSlots[Slot] != Position + 1) Slot = Next(Slot);
-    --FLevelCounts[LevelFor(BlockAt(Position))];
-    --FUsed;
-    CloseGap(Slot);
+    const int Level = LevelFor(BlockAt(Position));
+    ForEachTileOf(BlockAt(Position), Level, [&](std::uint64_t Key) {
+      std::size_t Slot = Home(Key);
+      while (FSlots[Slot] != Position + 1) Slot = Next(Slot);
+      // Marked, not emptied, so the runs that pass through it stay whole.
+      FSlots[Slot] = Removed;
+      --FUsed;
+      ++FRemoved;
+    });
+    --FLevelCounts[Level];
   }
 
   // After the owner took positions out of its array: NewPositionOf maps every
   // old position to its new one, or to Gone for a block removed before.
   void Renumber(const std::vector<std::uint32_t>& NewPositionOf) {
     for (std::uint32_t& Slot : FSlots)
-      if (Slot != 0) Slot = NewPositionOf[Slot - 1] + 1;
+      if (IsFiled(Slot)) Slot = NewPositionOf[Slot - 1] + 1;
   }
 
   void Clear() {
-    FSlots.clear();
-    FUsed = 0;
+    std::vector<std::uint32_t>().swap(FSlots);
+    FUsed = FRemoved = 0;
     FLevelCounts.fill(0);
   }
 
@@ -72,17 +78,10 @@ class TMergedAreaIndex {
     for (int Level = 0; Level < LevelCount; ++Level) {
       if (FLevelCounts[Level] == 0) continue;
       const int S = Shift(Level);
-      const int TX = ACol >> S;
-      const int TY = ARow >> S;
-      for (int X = std::max(TX - 1, 0); X <= TX; ++X) {
-        for (int Y = std::max(TY - 1, 0); Y <= TY; ++Y) {
-          std::int64_t Found = -1;
-          ForEachInTile(Key(Level, X, Y), [&](std::uint32_t Position) {
-            if (CellInGridRect(ACol, ARow, BlockAt(Position))) Found = Position;
-          });
-          if (Found >= 0) return Found;
-        }
-      }
+      // Blocks are disjoint: any block in the run that holds the cell is
+      // the one, whichever tile it was filed under.
+      for (std::size_t Slot = Home(Key(Level, ACol >> S, ARow >> S)); FSlots[Slot] != Empty; Slot = Next(Slot))
+        if (IsFiled(FSlots[Slot]) && CellInGridRect(ACol, ARow, BlockAt(FSlots[Slot] - 1))) return FSlots[Slot] - 1;
     }
     return -1;
   }
@@ -94,35 +93,39 @@ class TMergedAreaIndex {
     for (int Level = 0; Level < LevelCount; ++Level) {
       if (FLevelCounts[Level] == 0) continue;
       const int S = Shift(Level);
-      Cost += (std::int64_t{Block.Right >> S} - (Block.Left >> S) + 2) *
-              (std::int64_t{Block.Bottom >> S} - (Block.Top >> S) + 2);
+      Cost += (std::int64_t{Block.Right >> S} - (Block.Left >> S) + 1) *
+              (std::int64_t{Block.Bottom >> S} - (Block.Top >> S) + 1);
     }
     return Cost;
   }
 
-  // Calls Visit with the position of every block that shares a cell with
-  // Block, once each.
-  template <typename F>
-  void ForEachIntersecting(const TGridRect& Block, F&& Visit) const {
+  // The positions, ascending, of the blocks that share a cell with Block.
+  std::vector<std::uint32_t> Intersecting(const TGridRect& Block) const {
+    std::vector<std::uint32_t> Found;
     const TGridRect Clipped{std::max(Block.Left, 0), std::max(Block.Top, 0), Block.Right, Block.Bottom};
-    if (Clipped.Right < Clipped.Left || Clipped.Bottom < Clipped.Top || FUsed == 0) return;
+    if (Clipped.Right < Clipped.Left || Clipped.Bottom < Clipped.Top || FUsed == 0) return Found;
     for (int Level = 0; Level < LevelCount; ++Level) {
       if (FLevelCounts[Level] == 0) continue;
-      const int S = Shift(Level);
-      for (int TX = std::max((Clipped.Left >> S) - 1, 0); TX <= Clipped.Right >> S; ++TX) {
-        for (int TY = std::max((Clipped.Top >> S) - 1, 0); TY <= Clipped.Bottom >> S; ++TY) {
-          ForEachInTile(Key(Level, TX, TY), [&](std::uint32_t Position) {
-            if (Intersect(BlockAt(Position), Clipped)) Visit(Position);
-          });
-        }
-      }
+      ForEachTileOf(Clipped, Level, [&](std::uint64_t Key) {
+        for (std::size_t Slot = Home(Key); FSlots[Slot] != Empty; Slot = Next(Slot))
+          if (IsFiled(FSlots[Slot]) && Intersect(BlockAt(FSlots[Slot] - 1), Clipped))
+            Found.push_back(FSlots[Slot] - 1);
+      });
     }
+    // A block filed under several of the tiles, or met in the runs of
+    // others, is reported once.
+    std::sort(Found.begin(), Found.end());
+    Found.erase(std::unique(Found.begin(), Found.end()), Found.end());
+    return Found;
   }
 
  private:
   // Levels 0 .. 29 give tile sides from 4 up to 2^31 cells, enough for any
   // block of non-negative 32-bit coordinates.
   static constexpr int LevelCount = 30;
+  static constexpr std::size_t MostTilesPerBlock = 4;
+  static constexpr std::uint32_t Empty = 0;
+  static constexpr std::uint32_t Removed = UINT32_MAX;
 
   static int Shift(int Level) { return Level + 2; }
 
@@ -137,17 +140,20 @@ class TMergedAreaIndex {
     return (std::uint64_t(Level) << 58) | (std::uint64_t(std::uint32_t(TX)) << 29) | std::uint32_t(TY);
   }
 
+  static bool IsFiled(std::uint32_t Slot) { return Slot != Empty && Slot != Removed; }
+
   static bool Intersect(const TGridRect& A, const TGridRect& B) {
     return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
   }
 
-  const TGridRect& BlockAt(std::uint32_t Position) const { return BlockOf(FAreas[Position]); }
-
-  std::uint64_t KeyOf(std::uint32_t Position) const {
-    const TGridRect& Block = BlockAt(Position);
-    const int S = Shift(LevelFor(Block));
-    return Key(LevelFor(Block), Block.Left >> S, Block.Top >> S);
+  template <typename F>
+  static void ForEachTileOf(const TGridRect& Block, int Level, F&& Visit) {
+    const int S = Shift(Level);
+    for (int TX = Block.Left >> S; TX <= Block.Right >> S; ++TX)
+      for (int TY = Block.Top >> S; TY <= Block.Bottom >> S; ++TY) Visit(Key(Level, TX, TY));
   }
+
+  const TGridRect& BlockAt(std::uint32_t Position) const { return BlockOf(FAreas[Position]); }
 
   std::size_t Home(std::uint64_t AKey) const {
     // Fibonacci hashing spreads neighbouring tiles over the whole table.
@@ -156,47 +162,39 @@ class TMergedAreaIndex {
 
   std::size_t Next(std::size_t Slot) const { return (Slot + 1) & (FSlots.size() - 1); }
 
-  // Visits the positions filed under AKey: they lie in the run of used slots
-  // from the key's home on.
-  template <typename F>
-  void ForEachInTile(std::uint64_t AKey, F&& Visit) const {
-    for (std::size_t Slot = Home(AKey); FSlots[Slot] != 0; Slot = Next(Slot))
-      if (KeyOf(FSlots[Slot] - 1) == AKey) Visit(FSlots[Slot] - 1);
-  }
-
-  void Place(std::uint32_t Position) {
-    std::size_t Slot = Home(KeyOf(Position));
-    while (FSlots[Slot] != 0) Slot = Next(Slot);
+  void Place(std::uint64_t Key, std::uint32_t Position) {
+    std::size_t Slot = Home(Key);
+    while (IsFiled(FSlots[Slot])) Slot = Next(Slot);
+    if (FSlots[Slot] == Removed) --FRemoved;
     FSlots[Slot] = Position + 1;
+    ++FUsed;
   }
 
-  void Grow() {
-    std::vector<std::uint32_t> Old(std::max<std::size_t>(16, FSlots.size() * 2), 0);
-    Old.swap(FSlots);
-    for (const std::uint32_t Slot : Old)
-      if (Slot != 0) Place(Slot - 1);
+  // Files every block again in a table sized for the blocks filed now:
+  // twice as large when they fill more than a third of it, else as large, so
+  // the removal marks are gone either way.
+  void Rehash() {
+    // A block filed under several tiles is in several slots: it is filed
+    // again once, and in the owner's order, which reads its array straight
+    // through.
+    std::vector<bool> Filed(FAreas.size());
+    for (const std::uint32_t Slot : FSlots)
+      if (IsFiled(Slot)) Filed[Slot - 1] = true;
+    const std::size_t Size = std::max<std::size_t>(16, FUsed * 3 > FSlots.size() ? FSlots.size() * 2 : FSlots.size());
+    std::vector<std::uint32_t>(Size, Empty).swap(FSlots);
+    FUsed = FRemoved = 0;
+    for (std::uint32_t Position = 0; Position < Filed.size(); ++Position)
+      if (Filed[Position])
+        ForEachTileOf(BlockAt(Position), LevelFor(BlockAt(Position)), [&](std::uint64_t Key) { Place(Key, Position); });
   }
 
-  // Empties Slot and moves later entries of its run back where their probe
-  // sequence would otherwise pass the gap, so every run stays unbroken.
-  void CloseGap(std::size_t Gap) {
-    FSlots[Gap] = 0;
-    for (std::size_t Slot = Next(Gap); FSlots[Slot] != 0; Slot = Next(Slot)) {
-      const std::size_t H = Home(KeyOf(FSlots[Slot] - 1));
-      // The entry may stay when its home lies cyclically in (Gap, Slot].
-      const bool Stays = Gap < Slot ? (Gap < H && H <= Slot) : (Gap < H || H <= Slot);
-      if (Stays) continue;
-      FSlots[Gap] = FSlots[Slot];
-      FSlots[Slot] = 0;
-      Gap = Slot;
-    }
-  }
-
-  const std::vector<TArea>& FAreas;
-  // Position + 1 of a filed block, 0 for a free slot; the size is a power of
-  // two, at most three quarters used.
+  const TAreas& FAreas;
+  // Position + 1 of a filed block, Empty for a free slot, Removed for one
+  // freed by a removal; the size is a power of two, at most three quarters
+  // taken by filed blocks and removal marks.
   std::vector<std::uint32_t> FSlots;
   std::size_t FUsed = 0;
+  std::size_t FRemoved = 0;
   std::array<int, LevelCount> FLevelCounts{};
 };
 

@@ -1,12 +1,14 @@
 #pragma once
 // The merged areas of one grid, in the order they were registered, with an
 // index that finds the area of a cell in time independent of the number of
-// areas. Areas are kept by value in one array, a few dozen bytes each.
+// areas. Areas are kept by value, a few dozen bytes each, in a sequence that
+// grows without moving what it holds or keeping room in reserve.
 
 #include "mgrids/GridTypes.h"
 #include "mgrids/MergedAreaIndex.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -66,8 +68,9 @@ class TMergedObjects {
   void LoadCache(std::int64_t Position);
 
   TMCustomGrid* FGrid;
-  std::vector<TMergedCellsItem> FAreas;
-  TMergedAreaIndex<TMergedCellsItem> FIndex{FAreas};
+  using TAreas = std::deque<TMergedCellsItem>;
+  TAreas FAreas;
+  TMergedAreaIndex<TAreas> FIndex{FAreas};
   std::vector<std::uint32_t> FHeadingAreas;
   // How many areas, whose top-left cell is not fixed, have each left and each
   // top edge, judged with the fixed counts recorded here; rebuilt when those

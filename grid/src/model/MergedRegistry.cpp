@@ -80,8 +80,6 @@ void TMergedObjects::AddArea(const TGridRect& Rect) {
   Item.FFixedRowsMerged = Rect.Top > LastFixedRow && Rect.Bottom > LastFixedRow;
   if (Item.FFixedZeroRowsMerged) FGrid->FHasFixZeroColMerg = true;
   if (Item.FFixedZeroColsMerged) FGrid->FHasFixZeroRowMerg = true;
-  // Grown by a quarter rather than doubled: a large registry wastes less.
-  if (FAreas.size() == FAreas.capacity()) FAreas.reserve(FAreas.size() + FAreas.size() / 4 + 16);
   FAreas.push_back(Item);
   const auto Position = static_cast<std::uint32_t>(FAreas.size() - 1);
   FIndex.Insert(Position);
@@ -98,19 +96,19 @@ void TMergedObjects::RemoveAreas(const std::vector<std::uint32_t>& Positions) {
     if (Item.FFixedZeroColsMerged) FGrid->FHasFixZeroRowMerg = false;
     FIndex.Remove(Position);
     TrackFirstTopLeft(Item, false);
-    NewPositionOf[Position] = TMergedAreaIndex<TMergedCellsItem>::Gone;
+    NewPositionOf[Position] = TMergedAreaIndex<TAreas>::Gone;
   }
   // The survivors close up in order.
   std::uint32_t Kept = 0;
   for (std::uint32_t Position = 0; Position < FAreas.size(); ++Position) {
-    if (NewPositionOf[Position] == TMergedAreaIndex<TMergedCellsItem>::Gone) continue;
+    if (NewPositionOf[Position] == TMergedAreaIndex<TAreas>::Gone) continue;
     NewPositionOf[Position] = Kept;
     FAreas[Kept++] = FAreas[Position];
   }
   FAreas.resize(Kept);
   FIndex.Renumber(NewPositionOf);
   std::erase_if(FHeadingAreas,
-                [&](std::uint32_t& P) { return (P = NewPositionOf[P]) == TMergedAreaIndex<TMergedCellsItem>::Gone; });
+                [&](std::uint32_t& P) { return (P = NewPositionOf[P]) == TMergedAreaIndex<TAreas>::Gone; });
 }
 
 void TMergedObjects::DeleteArea(int Index) {
@@ -126,8 +124,7 @@ std::vector<std::uint32_t> TMergedObjects::AreasIntersecting(const TGridRect& Bl
     for (std::uint32_t Position = 0; Position < FAreas.size(); ++Position)
       if (Intersect(FAreas[Position].FMergedGridRect, Block)) Found.push_back(Position);
   } else {
-    FIndex.ForEachIntersecting(Block, [&](std::uint32_t Position) { Found.push_back(Position); });
-    std::sort(Found.begin(), Found.end());
+    Found = FIndex.Intersecting(Block);
   }
   return Found;
 }
@@ -171,7 +168,7 @@ void TMergedObjects::DeleteAreasIn(const TGridRect& Block) {
 
 void TMergedObjects::ClearAreas() {
   // Swapped out rather than cleared, so the memory goes too.
-  std::vector<TMergedCellsItem>().swap(FAreas);
+  TAreas().swap(FAreas);
   FIndex.Clear();
   std::vector<std::uint32_t>().swap(FHeadingAreas);
   FScrolledLefts.clear();
