@@ -34,7 +34,9 @@ TCanvas::TCanvas(QPainter& Painter, const QRegion& PaintRegion, int ClientWidth,
       FFont(Font),
       FClip(PaintRegion),
       FPainterFont(Painter.font()),
-      FLineCache(Lines) {}
+      FLineCache(Lines) {
+  if (FLineCache) FLineCache->BeginPaint();
+}
 
 TRect TCanvas::MapRect(const TRect& R) const {
   if (!FMirrored) return R;

@@ -30,10 +30,25 @@ bool TTextLineCache::TFontLines::IsFor(const QFont& Font) {
 }
 
 TTextLineCache::TLine& TTextLineCache::TFontLines::Line(const QString& Text) {
-  if (TLine* Found = FLines.object(Text)) return *Found;
-  auto* Measured = new TLine{QFontMetrics(FFont).horizontalAdvance(Text), std::nullopt};
-  FLines.insert(Text, Measured);
-  return *Measured;
+  TLine* Kept = FLines.object(Text);
+  if (!Kept) {
+    Kept = new TLine{QFontMetrics(FFont).horizontalAdvance(Text), std::nullopt};
+    FLines.insert(Text, Kept);
+  }
+  if (Kept->Paint != FPaint) {
+    Kept->Paint = FPaint;
+    // Room grows as soon as a paint needs it, so even the first repaint of
+    // a fuller screen finds its lines.
+    ++FUsedThisPaint;
+    const int Room = FUsedThisPaint + FUsedThisPaint / 4;
+    if (Room > FLines.maxCost()) FLines.setMaxCost(Room);
+  }
+  return *Kept;
+}
+
+void TTextLineCache::TFontLines::BeginPaint() {
+  ++FPaint;
+  FUsedThisPaint = 0;
 }
 
 const TTextLineCache::TShape& TTextLineCache::TFontLines::Shaped(const QString& Text) {
@@ -67,6 +82,10 @@ bool TTextLineCache::IsPlainLine(const QString& Text, bool Mnemonics) {
     return C.unicode() < 0x20 || C == QChar::LineSeparator || C == QChar::ParagraphSeparator ||
            (Mnemonics && C == QLatin1Char('&'));
   });
+}
+
+void TTextLineCache::BeginPaint() {
+  for (TFontLines& Lines : FFonts) Lines.BeginPaint();
 }
 
 TTextLineCache::TFontLines& TTextLineCache::LinesOf(const QFont& Font) {

@@ -107,16 +107,28 @@ TEST(TextLineCache, AnotherFontGetsLinesOfItsOwn) {
   EXPECT_EQ(Render(&Lines, DrawBoth), Render(nullptr, DrawBoth));
 }
 
-TEST(TextLineCache, LinesThatFellOutAreShapedAgain) {
+TEST(TextLineCache, HoldsAllLinesOfAPaintAndShapesLinesThatFellOutAgain) {
   TTextLineCache Lines;
+  const auto DrawNumbers = [&](int First, int Count) {
+    Render(&Lines, [&](TCanvas& Canvas) {
+      for (int N = First; N < First + Count; ++N)
+        Canvas.TextLine({0, 0, 200, 30}, QString::number(N), Qt::AlignLeft, true);
+    });
+  };
+  // A paint that uses more lines than the least a font keeps makes room for
+  // all of them at once.
+  const int Screenful = 3 * TTextLineCache::MinLinesPerFont;
+  DrawNumbers(0, Screenful);
+  const int Capacity = Lines.LinesOf(QApplication::font()).Capacity();
+  EXPECT_GE(Capacity, Screenful);
+  // Another screenful pushes the oldest lines out; the cache does not grow
+  // past a quarter more than one paint needs.
+  DrawNumbers(10'000, Screenful);
+  EXPECT_EQ(Lines.LinesOf(QApplication::font()).Capacity(), Capacity);
   const auto DrawNumber = [](int N) {
     return [N](TCanvas& Canvas) { Canvas.TextLine({0, 0, 200, 30}, QString::number(N), Qt::AlignLeft, true); };
   };
-  Render(&Lines, [](TCanvas& Canvas) {
-    for (int N = 0; N < TTextLineCache::LinesPerFont + 100; ++N)
-      Canvas.TextLine({0, 0, 200, 30}, QString::number(N), Qt::AlignLeft, true);
-  });
-  for (const int N : {0, 99, TTextLineCache::LinesPerFont + 99})
+  for (const int N : {0, Screenful - 1, 10'000})
     EXPECT_EQ(Render(&Lines, DrawNumber(N)), Render(nullptr, DrawNumber(N))) << N;
 }
 

@@ -7,9 +7,9 @@
 #include "mgrids/GridTypes.h"
 #include "mgrids/MergedAreaIndex.h"
 
+#include <climits>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <vector>
 
 namespace MGrids {
@@ -72,12 +72,14 @@ class TMergedObjects {
   TAreas FAreas;
   TMergedAreaIndex<TAreas> FIndex{FAreas};
   std::vector<std::uint32_t> FHeadingAreas;
-  // How many areas, whose top-left cell is not fixed, have each left and each
-  // top edge, judged with the fixed counts recorded here; rebuilt when those
-  // counts changed.
-  std::map<int, int> FScrolledLefts;
-  std::map<int, int> FScrolledTops;
+  // The smallest left and top edges of the areas whose top-left cell is not
+  // fixed, judged with the fixed counts recorded here. Found again by a walk
+  // over all areas when those counts changed, or when an area on one of the
+  // edges went: deleting areas walks them all anyway.
+  TGridCoord FScrolledCorner = NoScrolledCorner;
+  bool FScrolledCornerStale = false;
   TGridCoord FTrackedFixedCounts;
+  static constexpr TGridCoord NoScrolledCorner{INT_MAX, INT_MAX};
 };
 
 }  // namespace MGrids

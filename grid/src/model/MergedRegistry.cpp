@@ -12,14 +12,6 @@ bool Intersect(const TGridRect& A, const TGridRect& B) {
   return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
 }
 
-void CountEdge(std::map<int, int>& Counts, int Edge, bool Add) {
-  if (Add) {
-    ++Counts[Edge];
-  } else if (--Counts[Edge] == 0) {
-    Counts.erase(Edge);
-  }
-}
-
 bool IsHeadingArea(const TMergedCellsItem& Item) { return Item.FFixedZeroColsMerged || Item.FFixedZeroRowsMerged; }
 
 }  // namespace
@@ -171,34 +163,34 @@ void TMergedObjects::ClearAreas() {
   TAreas().swap(FAreas);
   FIndex.Clear();
   std::vector<std::uint32_t>().swap(FHeadingAreas);
-  FScrolledLefts.clear();
-  FScrolledTops.clear();
+  FScrolledCorner = NoScrolledCorner;
+  FScrolledCornerStale = false;
   UpdateFirstTopLeft();
 }
 
 void TMergedObjects::TrackFirstTopLeft(const TMergedCellsItem& Item, bool Add) {
   const TGridCoord Fixed{FGrid->FFixedCols, FGrid->FFixedRows};
-  if (Fixed != FTrackedFixedCounts) return;  // the counts are rebuilt before they are read
+  if (Fixed != FTrackedFixedCounts) return;  // the corner is found again before it is read
   const TGridRect& R = Item.FMergedGridRect;
   if (!StartsInScrolledCells(R)) return;
-  CountEdge(FScrolledLefts, R.Left, Add);
-  CountEdge(FScrolledTops, R.Top, Add);
+  if (Add) {
+    FScrolledCorner = {std::min(FScrolledCorner.X, R.Left), std::min(FScrolledCorner.Y, R.Top)};
+  } else if (R.Left == FScrolledCorner.X || R.Top == FScrolledCorner.Y) {
+    FScrolledCornerStale = true;
+  }
 }
 
 void TMergedObjects::UpdateFirstTopLeft() {
   const TGridCoord Fixed{FGrid->FFixedCols, FGrid->FFixedRows};
-  if (Fixed != FTrackedFixedCounts) {
-    // Fixedness is judged with the fixed counts of the moment; after they
-    // changed, the counts are made anew once.
+  if (Fixed != FTrackedFixedCounts || FScrolledCornerStale) {
+    // Fixedness is judged with the fixed counts of the moment.
     FTrackedFixedCounts = Fixed;
-    FScrolledLefts.clear();
-    FScrolledTops.clear();
+    FScrolledCornerStale = false;
+    FScrolledCorner = NoScrolledCorner;
     for (const TMergedCellsItem& Item : FAreas) TrackFirstTopLeft(Item, true);
   }
-  TGridCoord& First = FGrid->FFirstTopLeftCoord;
-  First = {FGrid->FColCount, FGrid->FRowCount};
-  if (!FScrolledLefts.empty()) First.X = std::min(First.X, FScrolledLefts.begin()->first);
-  if (!FScrolledTops.empty()) First.Y = std::min(First.Y, FScrolledTops.begin()->first);
+  FGrid->FFirstTopLeftCoord = {std::min(FGrid->FColCount, FScrolledCorner.X),
+                               std::min(FGrid->FRowCount, FScrolledCorner.Y)};
 }
 
 }  // namespace MGrids

@@ -7,15 +7,18 @@
 // lays out a single line of plain text, so drawing a kept line gives the
 // same pixels.
 //
-// Kept per font, the most recently used lines first, up to a fixed number of
-// lines per font and of fonts; whatever falls out is measured and shaped
-// again when next needed.
+// Kept per font, the most recently used lines first; a font keeps room for
+// a quarter more lines than the most that one paint has used, so a repaint
+// of what is shown finds all its lines while the cache stays about one
+// screenful. Whatever falls out is measured and shaped again when next
+// needed.
 
 #include <QCache>
 #include <QFont>
 #include <QString>
 #include <QTextLayout>
 
+#include <cstdint>
 #include <list>
 #include <optional>
 
@@ -23,8 +26,8 @@ namespace Platform {
 
 class TTextLineCache {
  public:
-  // Lines kept per font, and fonts kept.
-  static constexpr int LinesPerFont = 2048;
+  // Lines a font keeps at least, and fonts kept.
+  static constexpr int MinLinesPerFont = 256;
   static constexpr int Fonts = 4;
 
   struct TShape {
@@ -42,6 +45,8 @@ class TTextLineCache {
     // Made on the first drawing: a text that is only measured (as when a
     // long text is cut into lines) is never shaped for drawing.
     std::optional<TShape> Shape;
+    // The paint that used the line last.
+    std::uint32_t Paint = 0;
   };
 
   class TFontLines {
@@ -57,12 +62,17 @@ class TTextLineCache {
     TLine& Line(const QString& Text);
     // The same, shaped for drawing as well.
     const TShape& Shaped(const QString& Text);
+    void BeginPaint();
+    // How many lines the font keeps now.
+    int Capacity() const { return static_cast<int>(FLines.maxCost()); }
 
    private:
     QFont FFont;
     int FLineHeight;
     qreal FExactLineHeight;
-    QCache<QString, TLine> FLines{LinesPerFont};
+    QCache<QString, TLine> FLines{MinLinesPerFont};
+    std::uint32_t FPaint = 1;
+    int FUsedThisPaint = 0;
   };
 
   // Whether Text can be kept: one line that drawText would show as it is.
@@ -72,6 +82,8 @@ class TTextLineCache {
   // The lines of Font. The reference stays valid until Fonts other fonts
   // have been asked for.
   TFontLines& LinesOf(const QFont& Font);
+  // Starts counting the lines a paint uses.
+  void BeginPaint();
 
  private:
   std::list<TFontLines> FFonts;
