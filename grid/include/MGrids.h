@@ -268,6 +268,10 @@ class TMCustomGrid : public Platform::TCustomControl {
   TColor FColor = Platform::clWindow;
   bool FCtl3D = true;
   bool FTabStop = true;
+  // The metrics the paint under way draws with, or nullptr outside a paint:
+  // what a paint asks of each cell is answered with them, as the painter
+  // places the cells, rather than with metrics worked out again per cell.
+  const TGridMetrics* FPaintMetrics = nullptr;
 
   // The merged registry and its lookup cache.
   std::unique_ptr<TMergedObjects> FMergedObjects;

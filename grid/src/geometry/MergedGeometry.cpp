@@ -7,8 +7,9 @@ namespace MGrids {
 bool TMCustomGrid::IsMergedPaintCell(int ACol, int ARow) {
   if (!IsMergedCell(ACol, ARow)) return false;
   const TGridRect A = FMergedSelection;
-  TGridMetrics M;
-  ComputeMetrics(M);
+  TGridMetrics Computed;
+  if (!FPaintMetrics) ComputeMetrics(Computed);
+  const TGridMetrics& M = FPaintMetrics ? *FPaintMetrics : Computed;
   const bool InLastCol = ACol == M.Horz.LastFullCell || ACol == M.Horz.LastFullCell + 1;
   const bool InLastRow = ARow == M.Vert.LastFullCell || ARow == M.Vert.LastFullCell + 1;
   return (ACol == A.Right && ARow == A.Bottom) || (InLastCol && InLastRow) ||

@@ -65,6 +65,12 @@ bool TGridPainter::ThemedOnWindows6() const {
 void TGridPainter::Run() {
   ChooseColors();
   Grid.ComputeMetrics(M);
+  // Withdrawn however the paint ends, even by an exception from a cell.
+  struct TPaintMetricsScope {
+    TMCustomGrid& Grid;
+    ~TPaintMetricsScope() { Grid.FPaintMetrics = nullptr; }
+  } Scope{Grid};
+  Grid.FPaintMetrics = &M;
   if (M.Horz.LineWidth > 0 || M.Vert.LineWidth > 0) PaintLines();
 
   Sel = Grid.Selection();
