@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform {
 
@@ -203,7 +204,8 @@ void TCanvas::TextLine(const TRect& R, const QString& Line, Qt::Alignment Horizo
   // A kept line is laid out left to right; drawText in a right-to-left
   // painter lays out and aligns otherwise, so it does that itself.
   TTextLineCache::TFontLines* Kept = KeptLines();
-  if (Kept && FPainter.layoutDirection() == Qt::LeftToRight && TTextLineCache::IsPlainLine(Line, Prefix)) {
+  if (Kept && !Kept->Decorated() && FPainter.layoutDirection() == Qt::LeftToRight &&
+      TTextLineCache::IsPlainLine(Line, Prefix)) {
     KeptTextLine(*Kept, Device, Line, HorizontalAlignment);
     return;
   }
@@ -231,7 +233,10 @@ void TCanvas::KeptTextLine(TTextLineCache::TFontLines& Kept, const QRect& R, con
   // state per cell costs more than drawing the text.
   const bool WasClipped = FPainter.hasClipping();
   if (Clip) FPainter.setClipRect(Box, Qt::IntersectClip);
-  Shape.Layout.lineAt(0).draw(&FPainter, QPointF(Box.x() + Offset(Shape.Advance), Box.y()));
+  // The origin goes to a 64th of a pixel, toward zero, as a laid-out line
+  // places itself; half-pixel centring would otherwise shift glyphs.
+  const QPointF Origin(std::trunc((Box.x() + Offset(Shape.Advance)) * 64) / 64, Box.y());
+  for (const QGlyphRun& Run : Shape.Runs) FPainter.drawGlyphRun(Origin, Run);
   if (!Clip) return;
   if (WasClipped) {
     ApplyClip();

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <QTextLine>
 
 #include <algorithm>
@@ -40,7 +41,7 @@ TTextLineCache::TLine& TTextLineCache::TFontLines::Line(const QString& Text) {
     // Room grows as soon as a paint needs it, so even the first repaint of
     // a fuller screen finds its lines.
     ++FUsedThisPaint;
-    const int Room = FUsedThisPaint + FUsedThisPaint / 4;
+    const int Room = FUsedThisPaint + FUsedThisPaint / 8;
     if (Room > FLines.maxCost()) FLines.setMaxCost(Room);
   }
   return *Kept;
@@ -51,24 +52,29 @@ void TTextLineCache::TFontLines::BeginPaint() {
   FUsedThisPaint = 0;
 }
 
+const QRawFont& TTextLineCache::TFontLines::Shared(const QRawFont& Face) {
+  const auto Found = std::find(FFaces.begin(), FFaces.end(), Face);
+  if (Found != FFaces.end()) return *Found;
+  FFaces.push_back(Face);
+  return FFaces.back();
+}
+
 const TTextLineCache::TShape& TTextLineCache::TFontLines::Shaped(const QString& Text) {
   TLine& Kept = Line(Text);
   if (Kept.Shape) return *Kept.Shape;
-  TShape& Shape = Kept.Shape.emplace();
-  QTextLayout& Layout = Shape.Layout;
-  Layout.setText(Text);
-  Layout.setFont(FFont);
+  QTextLayout Layout(Text, FFont);
   QTextOption Option;
   Option.setTextDirection(Qt::LeftToRight);
   Layout.setTextOption(Option);
-  // Keeps the glyphs after endLayout, which is what makes a kept line cheap
-  // to draw.
   Layout.setCacheEnabled(true);
   Layout.beginLayout();
   QTextLine Line = Layout.createLine();
   Line.setLineWidth(UnlimitedLineWidth);
   Line.setPosition(QPointF(0, 0));
   Layout.endLayout();
+  TShape& Shape = Kept.Shape.emplace();
+  Shape.Runs = Layout.glyphRuns();
+  for (QGlyphRun& Run : Shape.Runs) Run.setRawFont(Shared(Run.rawFont()));
   Shape.NaturalWidth = Line.naturalTextWidth();
   Shape.Advance = Line.horizontalAdvance();
   Shape.Height = Line.height();

@@ -107,6 +107,28 @@ TEST(TextLineCache, AnotherFontGetsLinesOfItsOwn) {
   EXPECT_EQ(Render(&Lines, DrawBoth), Render(nullptr, DrawBoth));
 }
 
+TEST(TextLineCache, UnderlinedStruckOutAndBoldLinesMatchFreshOnes) {
+  QFont Underlined = QApplication::font();
+  Underlined.setUnderline(true);
+  QFont StruckBold = QApplication::font();
+  StruckBold.setStrikeOut(true);
+  StruckBold.setBold(true);
+  QFont Overlined = QApplication::font();
+  Overlined.setOverline(true);
+  for (const QFont& Font : {Underlined, StruckBold, Overlined}) {
+    TTextLineCache Lines;
+    for (const Qt::Alignment Alignment : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight}) {
+      const auto Draw = [&](TCanvas& Canvas) {
+        Canvas.TextLine({3, 3, 120, 30}, QStringLiteral("decorated text"), Alignment, true);
+        Canvas.TextLine({3, 31, 40, 58}, QStringLiteral("cut off here"), Alignment, true);
+      };
+      for (int Round = 0; Round < 2; ++Round)
+        EXPECT_EQ(Render(&Lines, Draw, Qt::LeftToRight, Font), Render(nullptr, Draw, Qt::LeftToRight, Font))
+            << Font.toString().toStdString() << ", round " << Round;
+    }
+  }
+}
+
 TEST(TextLineCache, HoldsAllLinesOfAPaintAndShapesLinesThatFellOutAgain) {
   TTextLineCache Lines;
   const auto DrawNumbers = [&](int First, int Count) {
@@ -122,7 +144,7 @@ TEST(TextLineCache, HoldsAllLinesOfAPaintAndShapesLinesThatFellOutAgain) {
   const int Capacity = Lines.LinesOf(QApplication::font()).Capacity();
   EXPECT_GE(Capacity, Screenful);
   // Another screenful pushes the oldest lines out; the cache does not grow
-  // past a quarter more than one paint needs.
+  // past an eighth more than one paint needs.
   DrawNumbers(10'000, Screenful);
   EXPECT_EQ(Lines.LinesOf(QApplication::font()).Capacity(), Capacity);
   const auto DrawNumber = [](int N) {

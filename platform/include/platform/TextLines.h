@@ -4,23 +4,26 @@
 // costs several times what drawing its glyphs does, and a control repaints
 // the same texts over and over: while it scrolls, when the selection moves,
 // on every exposure. A line is laid out here exactly as QPainter::drawText
-// lays out a single line of plain text, so drawing a kept line gives the
-// same pixels.
+// lays out a single line of plain text and kept as its glyph runs, so
+// drawing a kept line (see TCanvas) gives the same pixels.
 //
 // Kept per font, the most recently used lines first; a font keeps room for
-// a quarter more lines than the most that one paint has used, so a repaint
+// an eighth more lines than the most that one paint has used, so a repaint
 // of what is shown finds all its lines while the cache stays about one
 // screenful. Whatever falls out is measured and shaped again when next
 // needed.
 
 #include <QCache>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
+#include <QRawFont>
 #include <QString>
-#include <QTextLayout>
 
 #include <cstdint>
 #include <list>
 #include <optional>
+#include <vector>
 
 namespace Platform {
 
@@ -31,7 +34,9 @@ class TTextLineCache {
   static constexpr int Fonts = 4;
 
   struct TShape {
-    QTextLayout Layout;
+    // The glyphs of the line laid out from the origin, the baseline at the
+    // font's ascent; their raw fonts are the font's shared ones.
+    QList<QGlyphRun> Runs;
     // Width without trailing spaces, which decides clipping, and the
     // advance with them, which decides alignment.
     qreal NaturalWidth = 0;
@@ -55,6 +60,9 @@ class TTextLineCache {
     const QFont& Font() const { return FFont; }
     // The height of a line, as QFontMetrics gives it.
     int LineHeight() const { return FLineHeight; }
+    // Lines of an underlined, overlined or struck-out font are measured but
+    // not drawn from glyphs: their strokes are placed otherwise then.
+    bool Decorated() const { return FFont.underline() || FFont.overline() || FFont.strikeOut(); }
     // Whether this holds the lines of Font; see LinesOf.
     bool IsFor(const QFont& Font);
     // The line of Text, measured; Text must be plain (see IsPlainLine). The
@@ -70,7 +78,12 @@ class TTextLineCache {
     QFont FFont;
     int FLineHeight;
     qreal FExactLineHeight;
+    // One object per font face the lines use: each run made by a layout
+    // would otherwise carry a copy of its own.
+    const QRawFont& Shared(const QRawFont& Face);
+
     QCache<QString, TLine> FLines{MinLinesPerFont};
+    std::vector<QRawFont> FFaces;
     std::uint32_t FPaint = 1;
     int FUsedThisPaint = 0;
   };
