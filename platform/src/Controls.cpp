@@ -129,11 +129,8 @@ void TCustomControl::Update() {
 
 void TCustomControl::Repaint() {
   Record({TWindowOperation::TKind::Repaint, ClientRect()});
-  if (isVisible()) {
-    viewport()->repaint();
-  } else {
-    viewport()->update();
-  }
+  // A hidden control has nothing to paint: showing it paints it whole.
+  if (isVisible()) viewport()->repaint();
 }
 
 void TCustomControl::paintEvent(QPaintEvent* Event) {
