@@ -10,9 +10,26 @@ using namespace Platform;
 
 void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, int StopX, int StopY,
                                    TColor Color, TGridDrawState IncludeState) {
+  // A row wholly above what is being painted shows nothing there: a merged
+  // area is painted at its bottom row or at the last row shown, so no area
+  // painted in such a row reaches down into the paint. After a scroll that
+  // spares walking all rows above the uncovered strip. A cell's look may
+  // reach one pixel past its line (edges, gradients), which the margin
+  // covers. Heading areas may be painted elsewhere, and the selection's
+  // rows place the caret, so those rows are walked whatever.
+  const int PaintTop = Canvas.ClipBounds().Top;
+  const bool MayPaintAnywhere = !Grid.FMergedObjects->HeadingAreas().empty();
+  const auto ShowsNothing = [&](int Row, int Bottom) {
+    return Bottom + M.Vert.LineWidth + 1 <= PaintTop && !MayPaintAnywhere && Row < M.Vert.LastFullCell &&
+           (Row < Sel.Top || Row > Sel.Bottom) && Row != Grid.FCurrent.Y;
+  };
   int Y = StartY;
   for (int Row = ARow; Y < StopY && Row < Grid.FRowCount; ++Row) {
     const int Bottom = Y + M.Vert.CellExtent(Row);
+    if (ShowsNothing(Row, Bottom)) {
+      Y = Bottom + M.Vert.LineWidth;
+      continue;
+    }
     int X = StartX;
     // After a merged area the row goes on right of the area's rectangle.
     for (int Col = ACol; X < StopX && Col < Grid.FColCount; ++Col)

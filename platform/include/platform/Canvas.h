@@ -127,6 +127,8 @@ class TCanvas {
   void ExcludeClipRect(const TRect& R);
   // Whether any part of R lies in the current clip region.
   bool RectVisible(const TRect& R) const;
+  // The smallest rectangle holding the current clip region.
+  TRect ClipBounds() const { return MapRect(TRect::FromQRect(FClip.boundingRect())); }
 
   void SetMirroredMapping(bool On) { FMirrored = On; }
   bool Mirrored() const { return FMirrored; }
