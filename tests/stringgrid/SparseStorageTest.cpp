@@ -94,6 +94,20 @@ TEST_P(SparseArrayTest, IndexesFarApartNeverShareASlot) {
   EXPECT_EQ(Array.HighBound(), 70000 << Shift);
 }
 
+TEST_P(SparseArrayTest, AFarSectionCostsOneChunkOfTheDirectory) {
+  // A text at row 500,000 of a list made with small sections must not cost
+  // a directory entry for every section before it.
+  TProbeArray Array(GetParam());
+  const int Far = 500'000 * Array.SectionSize() / 16;
+  Array.StoreAt(3, P(0));
+  Array.StoreAt(Far, P(1));
+  EXPECT_EQ(Array.DirectorySize(), static_cast<std::size_t>(Far / Array.SectionSize()) + 1);
+  EXPECT_EQ(Array.DirectoryChunksMade(), 2u);
+  std::vector<int> Visited;
+  Array.ForAll([&](int Index, void*) { return Visited.push_back(Index), 0; });
+  EXPECT_EQ(Visited, (std::vector<int>{3, Far}));
+}
+
 TEST(SparseArray, TheHighestIndexIsStoredAndVisited) {
   TProbeArray Array(SPALarge);
   Array.StoreAt(INT_MAX, P(0));

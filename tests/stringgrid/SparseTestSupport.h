@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -15,8 +16,11 @@ namespace SparseTest {
 class TProbeArray : public MGrids::TSparsePointerArray {
  public:
   using TSparsePointerArray::TSparsePointerArray;
-  std::size_t DirectorySize() const { return secDir.size(); }
-  bool SectionAllocated(std::size_t Section) const { return Section < secDir.size() && secDir[Section]; }
+  std::size_t DirectorySize() const { return slotsInDir; }
+  bool SectionAllocated(std::size_t Section) const { return SectionAt(Section) != nullptr; }
+  std::size_t DirectoryChunksMade() const {
+    return static_cast<std::size_t>(std::count_if(secDir.begin(), secDir.end(), [](const auto& C) { return C != nullptr; }));
+  }
 };
 
 class TListProbe : public MGrids::TSparseList {

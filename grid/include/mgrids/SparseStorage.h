@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -55,13 +56,22 @@ class TSparsePointerArray : public Platform::TObject {
 
  protected:
   using TSection = std::unique_ptr<void*[]>;
+  // Directory entries are kept in chunks of this many, made when one of
+  // their entries is first set: a section far out costs a chunk, not a
+  // directory as long as its number.
+  static constexpr std::size_t DirChunkSize = 64;
+  using TDirChunk = std::array<TSection, DirChunkSize>;
 
   std::size_t SectionOf(int Index) const;
   void EmptyCache();
+  // Section s, or null when it was never made.
+  void** SectionAt(std::size_t Section) const;
 
   // Entry s is section s or null; the directory is exactly as long as the
-  // highest section written needs (its size is the count of directory slots).
-  std::vector<TSection> secDir;
+  // highest section written needs (slotsInDir entries), and stores only the
+  // chunks of it that hold sections.
+  std::vector<std::unique_ptr<TDirChunk>> secDir;
+  std::size_t slotsInDir = 0;
   int indexMask;
   int secShift;
   int FHighBound = -1;

@@ -69,6 +69,12 @@ std::size_t TSparsePointerArray::SectionOf(int Index) const {
   return static_cast<std::size_t>(static_cast<unsigned>(Index) >> secShift);
 }
 
+void** TSparsePointerArray::SectionAt(std::size_t Section) const {
+  const std::size_t Chunk = Section / DirChunkSize;
+  if (Section >= slotsInDir || !secDir[Chunk]) return nullptr;
+  return (*secDir[Chunk])[Section % DirChunkSize].get();
+}
+
 void TSparsePointerArray::EmptyCache() {
   cachedIndex = -1;
   cachedValue = nullptr;
@@ -77,7 +83,8 @@ void TSparsePointerArray::EmptyCache() {
 void* TSparsePointerArray::ValueAt(int Index) const {
   if (Index == cachedIndex) return cachedValue;
   const std::size_t Section = SectionOf(Index);
-  void* Value = Section < secDir.size() && secDir[Section] ? secDir[Section][Index & indexMask] : nullptr;
+  void** Slots = SectionAt(Section);
+  void* Value = Slots ? Slots[Index & indexMask] : nullptr;
   cachedIndex = Index;
   cachedValue = Value;
   return Value;
@@ -86,8 +93,11 @@ void* TSparsePointerArray::ValueAt(int Index) const {
 void** TSparsePointerArray::SlotAt(int Index) {
   if (Index < 0) Platform::ListIndexError(Index);
   const std::size_t Section = SectionOf(Index);
-  if (Section >= secDir.size()) secDir.resize(Section + 1);
-  TSection& Slots = secDir[Section];
+  slotsInDir = std::max(slotsInDir, Section + 1);
+  const std::size_t Chunk = Section / DirChunkSize;
+  if (Chunk >= secDir.size()) secDir.resize(Chunk + 1);
+  if (!secDir[Chunk]) secDir[Chunk] = std::make_unique<TDirChunk>();
+  TSection& Slots = (*secDir[Chunk])[Section % DirChunkSize];
   if (!Slots) Slots = std::make_unique<void*[]>(static_cast<std::size_t>(FSectionSize));
   FHighBound = std::max(FHighBound, Index);
   EmptyCache();
@@ -102,8 +112,12 @@ void TSparsePointerArray::StoreAt(int Index, void* Item) {
 }
 
 int TSparsePointerArray::ForAll(const TSPAApplyFunction& ApplyFunction) const {
-  for (std::size_t Section = 0; Section < secDir.size(); ++Section) {
-    void* const* Slots = secDir[Section].get();
+  for (std::size_t Section = 0; Section < slotsInDir; ++Section) {
+    if (Section % DirChunkSize == 0 && !secDir[Section / DirChunkSize]) {
+      Section += DirChunkSize - 1;  // a chunk never made holds no section
+      continue;
+    }
+    void* const* Slots = SectionAt(Section);
     if (!Slots) continue;
     const int FirstIndex = static_cast<int>(Section << secShift);
     for (int Slot = 0; Slot < FSectionSize; ++Slot) {
