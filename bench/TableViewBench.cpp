@@ -429,7 +429,7 @@ void PrintMemory() {
     const long Large = PeakMemoryInChild(Name, "large");
     const long Small = PeakMemoryInChild(Name, "small");
     Differences[Side] = (Large - Small) / 1024.0;
-    std::printf("%-44s %12.1f %12.1f %12.1f\n", Name, Large / 1024.0, Small / 1024.0, Differences[Side++]);
+    std::printf("%-44s %12.2f %12.2f %12.2f\n", Name, Large / 1024.0, Small / 1024.0, Differences[Side++]);
   }
   std::printf("large: 1,000,000 x 1,000 cells, 100,000 areas, the measured texts, painted at top and middle;"
               " grid/view of the differences: %.3f\n",
