@@ -19,11 +19,11 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTableView>
-#include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -378,7 +378,6 @@ void PrintTable() {
   std::printf("gpnt/vpnt: viewport paints per timed operation (grid/view); 0 means nothing was painted.\n");
 }
 
-
 // Peak resident memory, in KB, of a process that built one contender (Side
 // "grid" or "view") with 1,000,000 x 1,000 cells, the largest set of areas
 // and the measured texts (Size "large"), or a 5 x 5 grid (Size "small"),
@@ -431,9 +430,10 @@ void PrintMemory() {
     Differences[Side] = (Large - Small) / 1024.0;
     std::printf("%-44s %12.2f %12.2f %12.2f\n", Name, Large / 1024.0, Small / 1024.0, Differences[Side++]);
   }
-  std::printf("large: 1,000,000 x 1,000 cells, 100,000 areas, the measured texts, painted at top and middle;"
-              " grid/view of the differences: %.3f\n",
-              Differences[0] / Differences[1]);
+  std::printf(
+      "large: 1,000,000 x 1,000 cells, 100,000 areas, the measured texts, painted at top and middle;"
+      " grid/view of the differences: %.3f\n",
+      Differences[0] / Differences[1]);
 }
 
 }  // namespace

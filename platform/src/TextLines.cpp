@@ -18,7 +18,9 @@ constexpr qreal UnlimitedLineWidth = 0x01000000;
 }  // namespace
 
 TTextLineCache::TFontLines::TFontLines(const QFont& AFont)
-    : FFont(AFont), FLineHeight(QFontMetrics(AFont).height()), FExactLineHeight(QFontMetricsF(AFont).height()) {}
+    : FFont(AFont),
+      FLineHeight(QFontMetrics(AFont).height()),
+      FExactLineHeight(QFontMetricsF(AFont).height()) {}
 
 bool TTextLineCache::TFontLines::IsFor(const QFont& Font) {
   // The same font object answers at once. An equal font made elsewhere is

@@ -159,7 +159,7 @@ TEST_F(ScrollCoherence, WithAreasOnlyInScrolledCellsScreenEqualsAFreshPaintAfter
   // it needs skips the rows above: tall and wide areas, and areas in the
   // fixed corner, column and row, test that nothing they show is skipped.
   Grid.ClearMergedCells();
-  Areas = {{0, 0, 1, 1}, {2, 0, 4, 1},  {0, 3, 1, 5},     {4, 4, 6, 7},   {10, 10, 12, 11},
+  Areas = {{0, 0, 1, 1},    {2, 0, 4, 1},   {0, 3, 1, 5},     {4, 4, 6, 7},    {10, 10, 12, 11},
            {15, 3, 15, 30}, {5, 12, 9, 40}, {20, 20, 21, 21}, {2, 50, 30, 52}, {25, 2, 26, 79}};
   for (const TGridRect& Area : Areas) ASSERT_EQ(Grid.MergeCells(Area), 0);
   Grid.Invalidate();

@@ -136,7 +136,8 @@ class MergedAreaIndexTest : public testing::Test {
     for (const TGridRect& Query : ProbeBlocks()) {
       ASSERT_LE(Index.ProbeCost(Query), 200'000) << "the probe blocks are meant to be cheap to walk";
       const std::vector<std::uint32_t> Found = Index.Intersecting(Query);
-      ASSERT_EQ(std::vector<int>(Found.begin(), Found.end()), BruteIntersecting(Query)) << testing::PrintToString(Query);
+      ASSERT_EQ(std::vector<int>(Found.begin(), Found.end()), BruteIntersecting(Query))
+          << testing::PrintToString(Query);
     }
   }
 

@@ -41,7 +41,7 @@ struct TLineCase {
 TEST(TextLineCache, KeptLinesDrawTheSamePixelsAsFreshOnes) {
   const TLineCase Cases[] = {
       {"r500000c500", {10, 10, 200, 30}, Qt::AlignLeft, true},
-      {"r500000c500", {10, 10, 41, 30}, Qt::AlignLeft, true},  // clipped on the right
+      {"r500000c500", {10, 10, 41, 30}, Qt::AlignLeft, true},   // clipped on the right
       {"r500000c500", {10, 10, 200, 18}, Qt::AlignLeft, true},  // clipped at the bottom
       {"centre me", {7, 5, 112, 40}, Qt::AlignHCenter, true},   // odd width: half-pixel start
       {"centre me", {7, 5, 30, 40}, Qt::AlignHCenter, true},
@@ -81,7 +81,8 @@ TEST(TextLineCache, MeasuresAsFontMetricsDo) {
     for (const char* Text : {"", "W", "r500000c500", "trailing   ", "a&b", "tab\there", "two\nlines"}) {
       // Asked twice, so the second answer comes from the cache.
       for (int Round = 0; Round < 2; ++Round)
-        EXPECT_EQ(Canvas.TextWidth(QString::fromUtf8(Text)), Metrics.horizontalAdvance(QString::fromUtf8(Text)))
+        EXPECT_EQ(Canvas.TextWidth(QString::fromUtf8(Text)),
+                  Metrics.horizontalAdvance(QString::fromUtf8(Text)))
             << Text;
     }
     EXPECT_EQ(Canvas.TextHeight(QStringLiteral("W")), Metrics.height());
@@ -92,7 +93,9 @@ TEST(TextLineCache, AnotherFontGetsLinesOfItsOwn) {
   TTextLineCache Lines;
   QFont Large = QApplication::font();
   Large.setPointSize(Large.pointSize() * 2);
-  const auto Draw = [](TCanvas& Canvas) { Canvas.TextLine({2, 2, 230, 58}, QStringLiteral("Same text"), Qt::AlignLeft, true); };
+  const auto Draw = [](TCanvas& Canvas) {
+    Canvas.TextLine({2, 2, 230, 58}, QStringLiteral("Same text"), Qt::AlignLeft, true);
+  };
   Render(&Lines, Draw);
   EXPECT_EQ(Render(&Lines, Draw, Qt::LeftToRight, Large), Render(nullptr, Draw, Qt::LeftToRight, Large));
   Render(
@@ -148,7 +151,9 @@ TEST(TextLineCache, HoldsAllLinesOfAPaintAndShapesLinesThatFellOutAgain) {
   DrawNumbers(10'000, Screenful);
   EXPECT_EQ(Lines.LinesOf(QApplication::font()).Capacity(), Capacity);
   const auto DrawNumber = [](int N) {
-    return [N](TCanvas& Canvas) { Canvas.TextLine({0, 0, 200, 30}, QString::number(N), Qt::AlignLeft, true); };
+    return [N](TCanvas& Canvas) {
+      Canvas.TextLine({0, 0, 200, 30}, QString::number(N), Qt::AlignLeft, true);
+    };
   };
   for (const int N : {0, Screenful - 1, 10'000})
     EXPECT_EQ(Render(&Lines, DrawNumber(N)), Render(nullptr, DrawNumber(N))) << N;

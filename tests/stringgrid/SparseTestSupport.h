@@ -19,7 +19,8 @@ class TProbeArray : public MGrids::TSparsePointerArray {
   std::size_t DirectorySize() const { return slotsInDir; }
   bool SectionAllocated(std::size_t Section) const { return SectionAt(Section) != nullptr; }
   std::size_t DirectoryChunksMade() const {
-    return static_cast<std::size_t>(std::count_if(secDir.begin(), secDir.end(), [](const auto& C) { return C != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(secDir.begin(), secDir.end(), [](const auto& C) { return C != nullptr; }));
   }
 };
 

@@ -159,6 +159,10 @@ TGridRect MakeGridRect(int ALeft, int ATop, int ARight, int ABottom);
 TGridRect CoordsToGridRect(TGridCoord Coord1, TGridCoord Coord2);
 // Inclusive on all four edges.
 bool CellInGridRect(int ACol, int ARow, const TGridRect& Rect);
+// Whether the two ranges share a cell.
+inline bool GridRectsMeet(const TGridRect& A, const TGridRect& B) {
+  return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
+}
 // Inclusive on all four edges, unlike TRect::Contains.
 bool PointInRectInclusive(int X, int Y, const TRect& Rect);
 

@@ -80,8 +80,10 @@ class TMergedAreaIndex {
       const int S = Shift(Level);
       // Blocks are disjoint: any block in the run that holds the cell is
       // the one, whichever tile it was filed under.
-      for (std::size_t Slot = Home(Key(Level, ACol >> S, ARow >> S)); FSlots[Slot] != Empty; Slot = Next(Slot))
-        if (IsFiled(FSlots[Slot]) && CellInGridRect(ACol, ARow, BlockAt(FSlots[Slot] - 1))) return FSlots[Slot] - 1;
+      for (std::size_t Slot = Home(Key(Level, ACol >> S, ARow >> S)); FSlots[Slot] != Empty;
+           Slot = Next(Slot))
+        if (IsFiled(FSlots[Slot]) && CellInGridRect(ACol, ARow, BlockAt(FSlots[Slot] - 1)))
+          return FSlots[Slot] - 1;
     }
     return -1;
   }
@@ -108,7 +110,7 @@ class TMergedAreaIndex {
       if (FLevelCounts[Level] == 0) continue;
       ForEachTileOf(Clipped, Level, [&](std::uint64_t Key) {
         for (std::size_t Slot = Home(Key); FSlots[Slot] != Empty; Slot = Next(Slot))
-          if (IsFiled(FSlots[Slot]) && Intersect(BlockAt(FSlots[Slot] - 1), Clipped))
+          if (IsFiled(FSlots[Slot]) && GridRectsMeet(BlockAt(FSlots[Slot] - 1), Clipped))
             Found.push_back(FSlots[Slot] - 1);
       });
     }
@@ -130,8 +132,9 @@ class TMergedAreaIndex {
   static int Shift(int Level) { return Level + 2; }
 
   static int LevelFor(const TGridRect& Block) {
-    const std::uint64_t Side =
-        std::uint64_t(std::max(std::int64_t{Block.Right} - Block.Left, std::int64_t{Block.Bottom} - Block.Top)) + 1;
+    const std::uint64_t Side = std::uint64_t(std::max(std::int64_t{Block.Right} - Block.Left,
+                                                      std::int64_t{Block.Bottom} - Block.Top)) +
+                               1;
     return std::max(0, static_cast<int>(std::bit_width(Side - 1)) - 2);
   }
 
@@ -141,10 +144,6 @@ class TMergedAreaIndex {
   }
 
   static bool IsFiled(std::uint32_t Slot) { return Slot != Empty && Slot != Removed; }
-
-  static bool Intersect(const TGridRect& A, const TGridRect& B) {
-    return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
-  }
 
   template <typename F>
   static void ForEachTileOf(const TGridRect& Block, int Level, F&& Visit) {
@@ -180,12 +179,14 @@ class TMergedAreaIndex {
     std::vector<bool> Filed(FAreas.size());
     for (const std::uint32_t Slot : FSlots)
       if (IsFiled(Slot)) Filed[Slot - 1] = true;
-    const std::size_t Size = std::max<std::size_t>(16, FUsed * 3 > FSlots.size() ? FSlots.size() * 2 : FSlots.size());
+    const std::size_t Size =
+        std::max<std::size_t>(16, FUsed * 3 > FSlots.size() ? FSlots.size() * 2 : FSlots.size());
     std::vector<std::uint32_t>(Size, Empty).swap(FSlots);
     FUsed = FRemoved = 0;
     for (std::uint32_t Position = 0; Position < Filed.size(); ++Position)
       if (Filed[Position])
-        ForEachTileOf(BlockAt(Position), LevelFor(BlockAt(Position)), [&](std::uint64_t Key) { Place(Key, Position); });
+        ForEachTileOf(BlockAt(Position), LevelFor(BlockAt(Position)),
+                      [&](std::uint64_t Key) { Place(Key, Position); });
   }
 
   const TAreas& FAreas;

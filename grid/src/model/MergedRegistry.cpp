@@ -8,11 +8,9 @@ namespace MGrids {
 
 namespace {
 
-bool Intersect(const TGridRect& A, const TGridRect& B) {
-  return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
+bool IsHeadingArea(const TMergedCellsItem& Item) {
+  return Item.FFixedZeroColsMerged || Item.FFixedZeroRowsMerged;
 }
-
-bool IsHeadingArea(const TMergedCellsItem& Item) { return Item.FFixedZeroColsMerged || Item.FFixedZeroRowsMerged; }
 
 }  // namespace
 
@@ -66,8 +64,8 @@ void TMergedObjects::AddArea(const TGridRect& Rect) {
   Item.FMergedGridRect = Rect;
   Item.FFixedZeroColsMerged = Rect.Left <= LastFixedCol && LastFixedCol < Rect.Right;
   Item.FFixedZeroRowsMerged = Rect.Top <= LastFixedRow && LastFixedRow < Rect.Bottom;
-  Item.FFixedZeroMerged = Rect.Left <= LastFixedCol && Rect.Right <= LastFixedCol && Rect.Top <= LastFixedRow &&
-                          Rect.Bottom <= LastFixedRow;
+  Item.FFixedZeroMerged = Rect.Left <= LastFixedCol && Rect.Right <= LastFixedCol &&
+                          Rect.Top <= LastFixedRow && Rect.Bottom <= LastFixedRow;
   Item.FFixedColsMerged = Rect.Left > LastFixedCol && Rect.Right > LastFixedCol;
   Item.FFixedRowsMerged = Rect.Top > LastFixedRow && Rect.Bottom > LastFixedRow;
   if (Item.FFixedZeroRowsMerged) FGrid->FHasFixZeroColMerg = true;
@@ -114,7 +112,7 @@ std::vector<std::uint32_t> TMergedObjects::AreasIntersecting(const TGridRect& Bl
   if (FIndex.ProbeCost(Block) > Count()) {
     // A block larger than the registry: a plain scan is the cheaper walk.
     for (std::uint32_t Position = 0; Position < FAreas.size(); ++Position)
-      if (Intersect(FAreas[Position].FMergedGridRect, Block)) Found.push_back(Position);
+      if (GridRectsMeet(FAreas[Position].FMergedGridRect, Block)) Found.push_back(Position);
   } else {
     Found = FIndex.Intersecting(Block);
   }
@@ -148,7 +146,8 @@ void TMergedObjects::DeleteAreasIn(const TGridRect& Block) {
     LoadCache(Corner);
     // The areas before it that go leave it that many places further up.
     FGrid->FMergedItem = static_cast<int>(
-        Corner - (std::lower_bound(Doomed.begin(), Doomed.end(), static_cast<std::uint32_t>(Corner)) - Doomed.begin()));
+        Corner - (std::lower_bound(Doomed.begin(), Doomed.end(), static_cast<std::uint32_t>(Corner)) -
+                  Doomed.begin()));
     RemoveAreas(Doomed);
   } else {
     // Any area holding the corner cell went with the others.

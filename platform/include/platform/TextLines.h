@@ -57,7 +57,6 @@ class TTextLineCache {
   class TFontLines {
    public:
     explicit TFontLines(const QFont& AFont);
-    const QFont& Font() const { return FFont; }
     // The height of a line, as QFontMetrics gives it.
     int LineHeight() const { return FLineHeight; }
     // Lines of an underlined, overlined or struck-out font are measured but
@@ -75,13 +74,13 @@ class TTextLineCache {
     int Capacity() const { return static_cast<int>(FLines.maxCost()); }
 
    private:
-    QFont FFont;
-    int FLineHeight;
-    qreal FExactLineHeight;
     // One object per font face the lines use: each run made by a layout
     // would otherwise carry a copy of its own.
     const QRawFont& Shared(const QRawFont& Face);
 
+    QFont FFont;
+    int FLineHeight;
+    qreal FExactLineHeight;
     QCache<QString, TLine> FLines{MinLinesPerFont};
     std::vector<QRawFont> FFaces;
     std::uint32_t FPaint = 1;
