@@ -166,6 +166,19 @@ TEST_F(ScrollCoherence, WithAreasOnlyInScrolledCellsScreenEqualsAFreshPaintAfter
   Walk(300, 13);
 }
 
+TEST_F(ScrollCoherence, WithShortAreasOnlyScreenEqualsAFreshPaintAfterEveryStep) {
+  // With no area taller than three rows, a paint also skips the rows well
+  // below it: areas straddling every strip edge test that it skips none
+  // that reach up into the paint.
+  Grid.ClearMergedCells();
+  Areas.clear();
+  for (int R = 2; R + 2 < 80; R += 3)
+    for (int C = 2 + R % 4; C + 2 < 40; C += 5) Areas.push_back({C, R, C + 1 + R % 2, R + 1 + R % 3 / 2});
+  for (const TGridRect& Area : Areas) ASSERT_EQ(Grid.MergeCells(Area), 0);
+  Grid.Invalidate();
+  Walk(300, 17);
+}
+
 TEST_F(ScrollCoherence, RightToLeftScreenEqualsAFreshPaintAfterEveryStep) {
   Grid.setLayoutDirection(Qt::RightToLeft);
   Walk(300, 11);

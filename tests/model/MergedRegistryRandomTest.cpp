@@ -6,6 +6,7 @@
 #include "LinearRegistry.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <random>
 #include <sstream>
@@ -132,6 +133,11 @@ class SideBySide {
     if (FGrid.FMergedObjects->HeadingAreas() != Headings)
       return Failure() << "heading areas " << testing::PrintToString(FGrid.FMergedObjects->HeadingAreas())
                        << ", expected " << testing::PrintToString(Headings);
+    // How far up from a row the area holding it can begin.
+    int Tallest = 0;
+    for (const auto& Area : FModel.Areas) Tallest = std::max(Tallest, Area.Rect.Bottom - Area.Rect.Top);
+    if (FGrid.FMergedObjects->TallestArea() != Tallest)
+      return Failure() << "tallest area " << FGrid.FMergedObjects->TallestArea() << ", expected " << Tallest;
     if (FGrid.FFirstTopLeftCoord != FModel.FirstTopLeft)
       return Failure() << "first top-left " << testing::PrintToString(FGrid.FFirstTopLeftCoord)
                        << ", expected " << testing::PrintToString(FModel.FirstTopLeft);

@@ -54,6 +54,10 @@ class TMergedObjects {
   void ClearAreas();
   void UpdateFirstTopLeft();
 
+  // The most rows any area spans, less one: how far above a row the area
+  // holding it can begin.
+  int TallestArea();
+
   // Indexes, in registry order, of the areas that reach from the fixed lines
   // into the scrolled ones; they move apart from the cells when scrolled.
   const std::vector<std::uint32_t>& HeadingAreas() const { return FHeadingAreas; }
@@ -79,6 +83,10 @@ class TMergedObjects {
   TGridCoord FScrolledCorner = NoScrolledCorner;
   bool FScrolledCornerStale = false;
   TGridCoord FTrackedFixedCounts;
+  // TallestArea, found again by a walk over all areas when an area that
+  // tall went.
+  int FTallest = 0;
+  bool FTallestStale = false;
   static constexpr TGridCoord NoScrolledCorner{INT_MAX, INT_MAX};
 };
 

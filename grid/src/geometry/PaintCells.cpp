@@ -10,23 +10,33 @@ using namespace Platform;
 
 void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, int StopX, int StopY,
                                    TColor Color, TGridDrawState IncludeState) {
-  // A row wholly above what is being painted shows nothing there: a merged
-  // area is painted at its bottom row or at the last row shown, so no area
-  // painted in such a row reaches down into the paint. After a scroll that
-  // spares walking all rows above the uncovered strip. A cell's look may
-  // reach one pixel past its line (edges, gradients), which the margin
-  // covers. Heading areas may be painted elsewhere, and the selection's
-  // rows place the caret, so those rows are walked whatever.
-  const int PaintTop = Canvas.ClipBounds().Top;
+  // Rows that cannot show anything in the region being painted are passed
+  // over; after a scroll that spares walking every row beside the uncovered
+  // strip. The selection's rows place the caret, so they are walked always.
+  //
+  // Above the region: a merged area is painted at its bottom row or at the
+  // last row shown, so no area painted in a row wholly above reaches down
+  // into it. A cell's look may reach one pixel past its line (edges,
+  // gradients), which the margin covers. Heading areas may be painted at
+  // other cells, so with any of them nothing above is passed over.
+  //
+  // Below the region: an area painted in a row holds that row, so it reaches
+  // up no further than the tallest area does; rows further below than that
+  // from the last row the region reaches are passed over.
+  const TRect Paint = Canvas.ClipBounds();
   const bool MayPaintAnywhere = !Grid.FMergedObjects->HeadingAreas().empty();
-  const auto ShowsNothing = [&](int Row, int Bottom) {
-    return Bottom + M.Vert.LineWidth + 1 <= PaintTop && !MayPaintAnywhere && Row < M.Vert.LastFullCell &&
-           (Row < Sel.Top || Row > Sel.Bottom) && Row != Grid.FCurrent.Y;
+  const int Reach = Grid.FMergedObjects->TallestArea();
+  int LastRowReached = -1;
+  const auto ShowsNothing = [&](int Row, int Top, int Bottom) {
+    if ((Row >= Sel.Top && Row <= Sel.Bottom) || Row == Grid.FCurrent.Y) return false;
+    if (Top >= Paint.Bottom) return Row - Reach > LastRowReached;
+    return Bottom + M.Vert.LineWidth + 1 <= Paint.Top && !MayPaintAnywhere && Row < M.Vert.LastFullCell;
   };
   int Y = StartY;
   for (int Row = ARow; Y < StopY && Row < Grid.FRowCount; ++Row) {
     const int Bottom = Y + M.Vert.CellExtent(Row);
-    if (ShowsNothing(Row, Bottom)) {
+    if (Y < Paint.Bottom) LastRowReached = Row;
+    if (ShowsNothing(Row, Y, Bottom)) {
       Y = Bottom + M.Vert.LineWidth;
       continue;
     }

@@ -74,6 +74,7 @@ void TMergedObjects::AddArea(const TGridRect& Rect) {
   const auto Position = static_cast<std::uint32_t>(FAreas.size() - 1);
   FIndex.Insert(Position);
   if (IsHeadingArea(Item)) FHeadingAreas.push_back(Position);
+  FTallest = std::max(FTallest, Rect.Bottom - Rect.Top);
   TrackFirstTopLeft(Item, true);
   UpdateFirstTopLeft();
 }
@@ -86,6 +87,7 @@ void TMergedObjects::RemoveAreas(const std::vector<std::uint32_t>& Positions) {
     if (Item.FFixedZeroColsMerged) FGrid->FHasFixZeroRowMerg = false;
     FIndex.Remove(Position);
     TrackFirstTopLeft(Item, false);
+    if (Item.FMergedGridRect.Bottom - Item.FMergedGridRect.Top == FTallest) FTallestStale = true;
     NewPositionOf[Position] = TMergedAreaIndex<TAreas>::Gone;
   }
   // The survivors close up in order.
@@ -164,7 +166,19 @@ void TMergedObjects::ClearAreas() {
   std::vector<std::uint32_t>().swap(FHeadingAreas);
   FScrolledCorner = NoScrolledCorner;
   FScrolledCornerStale = false;
+  FTallest = 0;
+  FTallestStale = false;
   UpdateFirstTopLeft();
+}
+
+int TMergedObjects::TallestArea() {
+  if (FTallestStale) {
+    FTallestStale = false;
+    FTallest = 0;
+    for (const TMergedCellsItem& Item : FAreas)
+      FTallest = std::max(FTallest, Item.FMergedGridRect.Bottom - Item.FMergedGridRect.Top);
+  }
+  return FTallest;
 }
 
 void TMergedObjects::TrackFirstTopLeft(const TMergedCellsItem& Item, bool Add) {
