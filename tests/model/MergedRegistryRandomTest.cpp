@@ -6,8 +6,8 @@
 #include "LinearRegistry.h"
 
 #include <gtest/gtest.h>
-#include <algorithm>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
