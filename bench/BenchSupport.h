@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmark programs share: the lattice of merged blocks they spread
-// over a grid, and running the registered benchmarks headless.
+// over a grid, the two patterns the lookup benchmarks read cells in, and
+// running the registered benchmarks headless.
 
 #include <MGrids.h>
 
@@ -9,21 +10,68 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <vector>
 
-// The top-left cells of Count blocks on an even lattice over a Cols x Rows
-// grid: as many blocks per band of rows as keeps the lattice's cells about
-// square.
+// The top-left cells of Count 2 x 2 blocks on an even lattice over the Cols
+// x Rows cells from cell (1, 1) on, as many blocks per band of rows as keeps
+// the lattice's cells about square; empty when that many blocks would touch.
 inline std::vector<MGrids::TGridCoord> SpreadBlocks(int Count, int Cols, int Rows) {
-  const int PerBand = std::max(1, static_cast<int>(std::lround(std::sqrt(double(Count) * Cols / Rows))));
+  std::vector<MGrids::TGridCoord> Corners;
+  if (Count == 0) return Corners;
+  const int PerBand = std::clamp(static_cast<int>(std::lround(std::sqrt(double(Count) * Cols / Rows))), 1,
+                                 std::max(1, Cols / 2));
   const int Bands = (Count + PerBand - 1) / PerBand;
   const int ColStep = Cols / PerBand;
   const int RowStep = Rows / Bands;
-  std::vector<MGrids::TGridCoord> Corners;
+  if (ColStep < 2 || RowStep < 2) return Corners;
   for (int I = 0; I < Count; ++I)
     Corners.push_back({1 + (I % PerBand) * ColStep, 1 + (I / PerBand) * RowStep});
   return Corners;
+}
+
+// The grid the cell lookup benchmarks work on.
+constexpr int LookupCols = 1000;
+constexpr int LookupRows = 1'000'000;
+
+// Reads windows of cells the size a paint of a large screen covers, placed
+// over Centres in turn, every cell of a window as painting does; Read(Col,
+// Row) answers a number, summed so that no read can be optimised away.
+template <typename F>
+void ReadPaintWindows(benchmark::State& State, const std::vector<MGrids::TGridCoord>& Centres, F&& Read) {
+  constexpr int WindowCols = 20;
+  constexpr int WindowRows = 50;
+  std::size_t Next = 0;
+  std::int64_t Sum = 0;
+  for (auto _ : State) {
+    const MGrids::TGridCoord Centre = Centres[Next++ % Centres.size()];
+    const int Left = std::clamp(Centre.X - WindowCols / 2, 0, LookupCols - WindowCols);
+    const int Top = std::clamp(Centre.Y - WindowRows / 2, 0, LookupRows - WindowRows);
+    for (int Col = Left; Col < Left + WindowCols; ++Col)
+      for (int Row = Top; Row < Top + WindowRows; ++Row) Sum += Read(Col, Row);
+    benchmark::DoNotOptimize(Sum);
+  }
+  State.SetItemsProcessed(State.iterations() * WindowCols * WindowRows);
+}
+
+// Reads cells strewn at random over the grid, the same ones every run.
+template <typename F>
+void ReadRandomCells(benchmark::State& State, F&& Read) {
+  std::mt19937 Random(7);
+  std::vector<MGrids::TGridCoord> Cells(1 << 16);
+  for (MGrids::TGridCoord& C : Cells)
+    C = {std::uniform_int_distribution<int>(0, LookupCols - 1)(Random),
+         std::uniform_int_distribution<int>(0, LookupRows - 1)(Random)};
+  std::size_t Next = 0;
+  std::int64_t Sum = 0;
+  for (auto _ : State) {
+    const MGrids::TGridCoord C = Cells[Next++ & (Cells.size() - 1)];
+    Sum += Read(C.X, C.Y);
+    benchmark::DoNotOptimize(Sum);
+  }
+  State.SetItemsProcessed(State.iterations());
 }
 
 // Runs the registered benchmarks on Qt's offscreen platform unless another

@@ -15,22 +15,14 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
-#include <algorithm>
-#include <cmath>
 #include <map>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
 
 using MGrids::TGridCoord;
 
-constexpr int Cols = 1000;
-constexpr int Rows = 1'000'000;
-// A window of cells the size a paint of a large screen covers.
-constexpr int WindowCols = 20;
-constexpr int WindowRows = 50;
 constexpr int Texts = 100'000;
 
 // Count of the blocks, chosen evenly over the grid.
@@ -48,9 +40,9 @@ MGrids::TMStringGrid& GridWith(int Count) {
   std::unique_ptr<MGrids::TMStringGrid>& Grid = SharedGrids[Count];
   if (!Grid) {
     Grid = std::make_unique<MGrids::TMStringGrid>();
-    Grid->SetColCount(Cols);
-    Grid->SetRowCount(Rows);
-    const std::vector<TGridCoord> Blocks = SpreadBlocks(Texts, Cols, Rows);
+    Grid->SetColCount(LookupCols);
+    Grid->SetRowCount(LookupRows);
+    const std::vector<TGridCoord> Blocks = SpreadBlocks(Texts, LookupCols, LookupRows);
     for (const TGridCoord C : Blocks)
       Grid->SetCells(C.X, C.Y, QStringLiteral("text %1,%2").arg(C.X).arg(C.Y));
     for (const TGridCoord C : EveryNth(Blocks, Count)) Grid->MergeCells(C.X, C.Y, C.X + 1, C.Y + 1);
@@ -62,35 +54,13 @@ MGrids::TMStringGrid& GridWith(int Count) {
 // of a window in turn, as painting does.
 void BM_CellReadPaintWindow(benchmark::State& State) {
   const MGrids::TMStringGrid& Grid = GridWith(static_cast<int>(State.range(0)));
-  const std::vector<TGridCoord> Blocks = SpreadBlocks(Texts, Cols, Rows);
-  std::size_t Next = 0;
-  qsizetype Read = 0;
-  for (auto _ : State) {
-    const TGridCoord Block = Blocks[Next++ % Blocks.size()];
-    const int Left = std::clamp(Block.X - WindowCols / 2, 0, Cols - WindowCols);
-    const int Top = std::clamp(Block.Y - WindowRows / 2, 0, Rows - WindowRows);
-    for (int Col = Left; Col < Left + WindowCols; ++Col)
-      for (int Row = Top; Row < Top + WindowRows; ++Row) Read += Grid.Cells(Col, Row).size();
-    benchmark::DoNotOptimize(Read);
-  }
-  State.SetItemsProcessed(State.iterations() * WindowCols * WindowRows);
+  ReadPaintWindows(State, SpreadBlocks(Texts, LookupCols, LookupRows),
+                   [&](int Col, int Row) { return Grid.Cells(Col, Row).size(); });
 }
 
 void BM_CellReadRandomCells(benchmark::State& State) {
   const MGrids::TMStringGrid& Grid = GridWith(static_cast<int>(State.range(0)));
-  std::mt19937 Random(7);
-  std::vector<TGridCoord> Cells(1 << 16);
-  for (TGridCoord& C : Cells)
-    C = {std::uniform_int_distribution<int>(0, Cols - 1)(Random),
-         std::uniform_int_distribution<int>(0, Rows - 1)(Random)};
-  std::size_t Next = 0;
-  qsizetype Read = 0;
-  for (auto _ : State) {
-    const TGridCoord C = Cells[Next++ & (Cells.size() - 1)];
-    Read += Grid.Cells(C.X, C.Y).size();
-    benchmark::DoNotOptimize(Read);
-  }
-  State.SetItemsProcessed(State.iterations());
+  ReadRandomCells(State, [&](int Col, int Row) { return Grid.Cells(Col, Row).size(); });
 }
 
 BENCHMARK(BM_CellReadPaintWindow)->Arg(10)->Arg(Texts);

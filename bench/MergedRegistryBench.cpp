@@ -13,28 +13,19 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
-#include <algorithm>
-#include <cmath>
 #include <map>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
 
 using MGrids::TGridCoord;
 
-constexpr int Cols = 1000;
-constexpr int Rows = 1'000'000;
-// A window of cells the size a paint of a large screen covers.
-constexpr int WindowCols = 20;
-constexpr int WindowRows = 50;
-
 class BenchGrid : public MGrids::TMCustomGrid {
  public:
   BenchGrid() {
-    SetColCount(Cols);
-    SetRowCount(Rows);
+    SetColCount(LookupCols);
+    SetRowCount(LookupRows);
   }
   using TMCustomGrid::IsMergedCell;
 };
@@ -51,7 +42,7 @@ BenchGrid& GridWith(int Count) {
   std::unique_ptr<BenchGrid>& Grid = SharedGrids[Count];
   if (!Grid) {
     Grid = std::make_unique<BenchGrid>();
-    Register(*Grid, SpreadBlocks(Count, Cols, Rows));
+    Register(*Grid, SpreadBlocks(Count, LookupCols, LookupRows));
   }
   return *Grid;
 }
@@ -61,39 +52,18 @@ BenchGrid& GridWith(int Count) {
 void BM_LookupPaintWindow(benchmark::State& State) {
   const int Count = static_cast<int>(State.range(0));
   BenchGrid& Grid = GridWith(Count);
-  const std::vector<TGridCoord> Areas = SpreadBlocks(Count, Cols, Rows);
-  std::size_t Next = 0;
-  int Found = 0;
-  for (auto _ : State) {
-    const TGridCoord Area = Areas[Next++ % Areas.size()];
-    const int Left = std::clamp(Area.X - WindowCols / 2, 0, Cols - WindowCols);
-    const int Top = std::clamp(Area.Y - WindowRows / 2, 0, Rows - WindowRows);
-    for (int Col = Left; Col < Left + WindowCols; ++Col)
-      for (int Row = Top; Row < Top + WindowRows; ++Row) Found += Grid.IsMergedCell(Col, Row);
-    benchmark::DoNotOptimize(Found);
-  }
-  State.SetItemsProcessed(State.iterations() * WindowCols * WindowRows);
+  ReadPaintWindows(State, SpreadBlocks(Count, LookupCols, LookupRows),
+                   [&](int Col, int Row) { return Grid.IsMergedCell(Col, Row); });
 }
 
 void BM_LookupRandomCells(benchmark::State& State) {
   BenchGrid& Grid = GridWith(static_cast<int>(State.range(0)));
-  std::mt19937 Random(7);
-  std::vector<TGridCoord> Cells(1 << 16);
-  for (TGridCoord& C : Cells)
-    C = {std::uniform_int_distribution<int>(0, Cols - 1)(Random),
-         std::uniform_int_distribution<int>(0, Rows - 1)(Random)};
-  std::size_t Next = 0;
-  int Found = 0;
-  for (auto _ : State) {
-    const TGridCoord C = Cells[Next++ & (Cells.size() - 1)];
-    Found += Grid.IsMergedCell(C.X, C.Y);
-    benchmark::DoNotOptimize(Found);
-  }
-  State.SetItemsProcessed(State.iterations());
+  ReadRandomCells(State, [&](int Col, int Row) { return Grid.IsMergedCell(Col, Row); });
 }
 
 void BM_RegisterAreas(benchmark::State& State) {
-  const std::vector<TGridCoord> Corners = SpreadBlocks(static_cast<int>(State.range(0)), Cols, Rows);
+  const std::vector<TGridCoord> Corners =
+      SpreadBlocks(static_cast<int>(State.range(0)), LookupCols, LookupRows);
   for (auto _ : State) {
     State.PauseTiming();
     auto Grid = std::make_unique<BenchGrid>();

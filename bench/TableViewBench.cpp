@@ -15,7 +15,7 @@
 // per contender and size to measure peak memory, each in its own process.
 // Progress goes to stderr.
 
-#include "MGrids.h"
+#include "BenchSupport.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -70,33 +70,23 @@ class CoordModel : public QAbstractTableModel {
   int FCols;
 };
 
-// Top-left data cells (row, col) of Count 2 x 2 blocks on an even lattice,
-// as many blocks per band of rows as keeps the lattice about square.
-struct Block {
-  int Row;
-  int Col;
-};
-std::vector<Block> SpreadBlocks(int Count, int Rows, int Cols) {
-  std::vector<Block> Blocks;
-  if (Count == 0) return Blocks;
-  const int PerBand =
-      std::clamp(static_cast<int>(std::lround(std::sqrt(double(Count) * Cols / Rows))), 1, Cols / 2);
-  const int Bands = (Count + PerBand - 1) / PerBand;
-  const int ColStep = Cols / PerBand;
-  const int RowStep = Rows / Bands;
-  // Blocks that touch or overlap would not be Count separate areas.
-  if (ColStep < 2 || RowStep < 2) return Blocks;
-  for (int I = 0; I < Count; ++I) Blocks.push_back({(I / PerBand) * RowStep, (I % PerBand) * ColStep});
-  return Blocks;
+using MGrids::TGridCoord;
+
+// Every data cell in a 2 x 2 block, by the blocks' top-left grid cells: the
+// most areas a grid can hold.
+std::vector<TGridCoord> TileBlocks(int Rows, int Cols) {
+  std::vector<TGridCoord> Corners;
+  for (int Row = 0; Row + 1 < Rows; Row += 2)
+    for (int Col = 0; Col + 1 < Cols; Col += 2) Corners.push_back({Col + 1, Row + 1});
+  return Corners;
 }
 
-// Every data cell in a 2 x 2 block: the most areas a grid can hold.
-std::vector<Block> TileBlocks(int Rows, int Cols) {
-  std::vector<Block> Blocks;
-  for (int Row = 0; Row + 1 < Rows; Row += 2)
-    for (int Col = 0; Col + 1 < Cols; Col += 2) Blocks.push_back({Row, Col});
-  return Blocks;
+// The 2 x 2 block at grid cell Corner, which is the view's index one row and
+// column up, as the view's headers stand for the fixed row and column.
+void MergeInGrid(MGrids::TMStringGrid& Grid, TGridCoord Corner) {
+  Grid.MergeCells(Corner.X, Corner.Y, Corner.X + 1, Corner.Y + 1);
 }
+void SpanInView(QTableView& View, TGridCoord Corner) { View.setSpan(Corner.Y - 1, Corner.X - 1, 2, 2); }
 
 double Median(std::vector<double> Values) {
   std::sort(Values.begin(), Values.end());
@@ -150,9 +140,9 @@ struct Contenders {
     QApplication::processEvents();
   }
 
-  void Merge(const Block& B) {
-    if (Grid) Grid->MergeCells(B.Col + 1, B.Row + 1, B.Col + 2, B.Row + 2);
-    if (View) View->setSpan(B.Row, B.Col, 2, 2);
+  void Merge(TGridCoord Corner) {
+    if (Grid) MergeInGrid(*Grid, Corner);
+    if (View) SpanInView(*View, Corner);
   }
 
   std::vector<QWidget*> Widgets() const {
@@ -272,8 +262,8 @@ void Measure(const std::string& Name, Contenders& Pair, const std::function<void
 
 // GridRows and GridCols count the fixed row and column too, as RowCount and
 // ColCount do; the view has one data row and column fewer plus its headers.
-// Blocks are given in data cells.
-void RunCase(const std::string& Case, int GridRows, int GridCols, const std::vector<Block>& Blocks) {
+// Blocks are given by their top-left grid cells.
+void RunCase(const std::string& Case, int GridRows, int GridCols, const std::vector<TGridCoord>& Blocks) {
   const int Rows = GridRows - 1;
   const int Cols = GridCols - 1;
   std::unique_ptr<Contenders> Pair = Build(Rows, Cols);
@@ -293,13 +283,12 @@ void RunCase(const std::string& Case, int GridRows, int GridCols, const std::vec
       QApplication::processEvents();
       auto RegisterGrid = [&] {
         const Clock::time_point Start = Clock::now();
-        for (std::size_t I = 0; I < Count; ++I)
-          Grid.MergeCells(Blocks[I].Col + 1, Blocks[I].Row + 1, Blocks[I].Col + 2, Blocks[I].Row + 2);
+        for (std::size_t I = 0; I < Count; ++I) MergeInGrid(Grid, Blocks[I]);
         GridTimes.push_back(MicrosSince(Start) / (PerArea ? Count : 1));
       };
       auto RegisterView = [&] {
         const Clock::time_point Start = Clock::now();
-        for (std::size_t I = 0; I < Count; ++I) View.setSpan(Blocks[I].Row, Blocks[I].Col, 2, 2);
+        for (std::size_t I = 0; I < Count; ++I) SpanInView(View, Blocks[I]);
         // The view defers its repaint; the grid's is inside MergeCells.
         FlushView(View);
         ViewTimes.push_back(MicrosSince(Start) / (PerArea ? Count : 1));
@@ -388,7 +377,7 @@ long PeakMemoryOf(const std::string& Side, const std::string& Size) {
   const int Cols = Large ? 999 : 4;
   std::unique_ptr<Contenders> Pair = Build(Rows, Cols, Side == "grid" ? TSides::GridOnly : TSides::ViewOnly);
   if (Large)
-    for (const Block& B : SpreadBlocks(100'000, Rows, Cols)) Pair->Merge(B);
+    for (const TGridCoord Corner : SpreadBlocks(100'000, Cols, Rows)) Pair->Merge(Corner);
   Pair->Show();
   for (const auto& [Row, Col] : {std::pair{0, 0}, std::pair{Rows / 2, Cols / 2}}) {
     Pair->ShowAt(Row, Col);
@@ -452,7 +441,7 @@ int main(int argc, char** argv) {
   if (Large) AreaCounts.push_back(100'000);
   for (const int Rows : {1'000, 1'000'000}) {
     for (const int Areas : AreaCounts) {
-      const std::vector<Block> Blocks = SpreadBlocks(Areas, Rows - 1, Cols - 1);
+      const std::vector<TGridCoord> Blocks = SpreadBlocks(Areas, Cols - 1, Rows - 1);
       const std::string Case = "R=" + std::to_string(Rows) + " S=" + std::to_string(Areas);
       if (static_cast<int>(Blocks.size()) != Areas) {
         std::printf("%s: %d areas do not fit apart in this grid, case skipped\n", Case.c_str(), Areas);

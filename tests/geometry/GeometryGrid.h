@@ -5,6 +5,7 @@
 
 #include "Printers.h"
 #include "TestGrid.h"
+#include "WindowTests.h"
 
 #include "platform/Controls.h"
 
@@ -21,13 +22,9 @@ using MGrids::TGridRect;
 using Platform::TRect;
 using Platform::TWindowOperation;
 
-// The view most tests use: 300 x 130 pixels over a 20 x 20 grid with the
-// default sizes (64 x 24 and one-pixel lines), one fixed row and column. From
-// (LeftCol, TopRow) = (1, 1) it shows columns 1..3 whole and column 4 cut at
-// x = 300, rows 1..4 whole and row 5 cut at y = 130.
-inline constexpr int ViewWidth = 300;
-inline constexpr int ViewHeight = 130;
-inline constexpr int GridLines = 20;
+using MGridsTest::GridLines;
+using MGridsTest::ViewHeight;
+using MGridsTest::ViewWidth;
 
 class GeometryGrid : public MGrids::TMCustomDrawGrid {
  public:
@@ -89,10 +86,7 @@ class GeometryGrid : public MGrids::TMCustomDrawGrid {
 
   // What the window was asked to do while Action ran.
   std::vector<TWindowOperation> OperationsOf(const std::function<void()>& Action) {
-    StartRecording();
-    Action();
-    StopRecording();
-    return RecordedOperations();
+    return MGridsTest::OperationsOf(*this, Action);
   }
 };
 

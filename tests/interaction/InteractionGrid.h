@@ -5,6 +5,7 @@
 
 #include "MGrids.h"
 #include "Printers.h"
+#include "WindowTests.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -23,13 +24,9 @@ using MGrids::TGridRect;
 using Platform::TRect;
 using Platform::TWindowOperation;
 
-// The view most tests use: 300 x 130 pixels over a 20 x 20 grid with the
-// default sizes (64 x 24 and one-pixel lines), one fixed row and column.
-// From (1, 1) it shows columns 1..3 whole and column 4 cut, rows 1..4 whole
-// and row 5 cut; the scrolled cells start at x = 65 and y = 25.
-inline constexpr int ViewWidth = 300;
-inline constexpr int ViewHeight = 130;
-inline constexpr int GridLines = 20;
+using MGridsTest::GridLines;
+using MGridsTest::ViewHeight;
+using MGridsTest::ViewWidth;
 
 class InteractionGrid : public MGrids::TMDrawGrid {
  public:
@@ -59,10 +56,7 @@ class InteractionGrid : public MGrids::TMDrawGrid {
 
   // What the window was asked to do while Action ran.
   std::vector<TWindowOperation> OperationsOf(const std::function<void()>& Action) {
-    StartRecording();
-    Action();
-    StopRecording();
-    return RecordedOperations();
+    return MGridsTest::OperationsOf(*this, Action);
   }
 
   // Only the pixel moves among them.
