@@ -1,13 +1,14 @@
 // The demo form end to end, used as a person would: mouse drags over the
 // grid, button clicks, the memo and the spin edits.
 
+#include "Artifacts.h"
 #include "Unit1.h"
 
 #include "platform/Colors.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -170,12 +171,7 @@ TEST_F(DemoForm, ScreenshotOfAMergedTextedHighlightedArea) {
   ChooseRadio(Form.RadioGroup1, 1);
   ChooseRadio(Form.RadioGroup2, 1);
   Grid().SetCells(4, 3, QStringLiteral("plain"));
-  const QString Folder = qEnvironmentVariableIsEmpty("MGRIDS_ARTIFACTS")
-                             ? QDir::tempPath()
-                             : qEnvironmentVariable("MGRIDS_ARTIFACTS");
-  QDir().mkpath(Folder);
-  const QString Path = Folder + QStringLiteral("/demo-form.png");
-  ASSERT_TRUE(Form.grab().save(Path));
+  const QString Path = MGridsTest::SaveScreenshot(Form.grab().toImage(), QStringLiteral("demo-form"));
   EXPECT_TRUE(QFile::exists(Path));
 }
 

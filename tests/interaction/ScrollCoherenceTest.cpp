@@ -4,12 +4,12 @@
 // pixel. Any strip that a move should have uncovered and did not, or pixels
 // moved by the wrong distance, show up as a difference.
 
+#include "Artifacts.h"
 #include "InteractionGrid.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QBackingStore>
-#include <QDir>
 
 #include <functional>
 #include <random>
@@ -48,14 +48,6 @@ TDifference DifferenceOf(const QImage& A, const QImage& B) {
         ++D.Pixels;
       }
   return D;
-}
-
-void SaveForInspection(const QImage& Image, const QString& Name) {
-  const QString Folder = qEnvironmentVariableIsEmpty("MGRIDS_ARTIFACTS")
-                             ? QDir::currentPath()
-                             : qEnvironmentVariable("MGRIDS_ARTIFACTS");
-  QDir().mkpath(Folder);
-  Image.save(QDir(Folder).filePath(Name + QStringLiteral(".png")));
 }
 
 // A grid with fixed rows and columns, lines of different sizes and merged
@@ -137,8 +129,8 @@ class ScrollCoherence : public testing::Test {
       const TDifference D = DifferenceOf(Screen, Fresh);
       if (D.Pixels == 0) continue;
       const QString Name = QStringLiteral("coherence-%1-step%2").arg(Seed).arg(Step);
-      SaveForInspection(Screen, Name + QStringLiteral("-screen"));
-      SaveForInspection(Fresh, Name + QStringLiteral("-fresh"));
+      MGridsTest::SaveScreenshot(Screen, Name + QStringLiteral("-screen"));
+      MGridsTest::SaveScreenshot(Fresh, Name + QStringLiteral("-fresh"));
       ADD_FAILURE() << "step " << Step << " (" << Operation.Name << ") to top-left (" << Grid.LeftCol()
                     << ", " << Grid.TopRow() << "), current (" << Grid.Col() << ", " << Grid.Row()
                     << "): " << D.Pixels << " pixels differ within (" << D.Box.left() << ", " << D.Box.top()

@@ -187,12 +187,7 @@ TEST_F(DrawingStyles, NoLineOptionsDrawNoLinesAndDoNotSnapTheSelection) {
 // One screenshot per drawing style, with fixed cells, a merged area, a
 // selection and text from the cell event.
 TEST_F(DrawingStyles, Screenshots) {
-  Grid().SetColCount(7);
-  Grid().SetRowCount(8);
-  Grid().MergeCells(2, 3, 3, 4);
-  Grid().MergeCells(1, 0, 2, 0);
-  Grid().SetSelection(MakeGridRect(4, 1, 5, 2));
-  Shown.LabelCells();
+  Shown.StageScreenshotScene();
   const struct {
     TGridDrawingStyle Style;
     const char* Name;

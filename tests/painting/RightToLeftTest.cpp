@@ -41,12 +41,7 @@ TEST_F(RightToLeft, ColumnZeroIsAtTheRightEdgeAndTheEventDrawsUnmirrored) {
 }
 
 TEST_F(RightToLeft, Screenshot) {
-  Grid().SetColCount(7);
-  Grid().SetRowCount(8);
-  Grid().MergeCells(2, 3, 3, 4);
-  Grid().MergeCells(1, 0, 2, 0);
-  Grid().SetSelection(MakeGridRect(4, 1, 5, 2));
-  Shown.LabelCells();
+  Shown.StageScreenshotScene();
   SaveScreenshot(Shown.Shot(), QStringLiteral("painting-right-to-left"));
 }
 

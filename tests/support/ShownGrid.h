@@ -3,6 +3,7 @@
 // state reachable, rendered to images whose unpainted pixels keep a marker
 // colour, and a record of the cells that OnDrawCell was raised for.
 
+#include "Artifacts.h"
 #include "MGrids.h"
 #include "Printers.h"
 
@@ -115,6 +116,17 @@ class ShownGrid {
     };
   }
 
+  // The scene the screenshots show: fixed cells, a merged area in the
+  // scrolled cells and one in the fixed row, a selection, labelled cells.
+  void StageScreenshotScene() {
+    Grid->SetColCount(7);
+    Grid->SetRowCount(8);
+    Grid->MergeCells(2, 3, 3, 4);
+    Grid->MergeCells(1, 0, 2, 0);
+    Grid->SetSelection(MGrids::MakeGridRect(4, 1, 5, 2));
+    LabelCells();
+  }
+
   // Fills the rectangle OnDrawCell receives for the cell with Color.
   void FillCell(int ACol, int ARow, Platform::TColor Color) {
     Draw = [this, ACol, ARow, Color](int C, int R, MGrids::TRect Rect, MGrids::TGridDrawState) {
@@ -129,18 +141,6 @@ class ShownGrid {
   std::map<std::pair<int, int>, TDrawn> Drawn;
   std::function<void(int, int, MGrids::TRect, MGrids::TGridDrawState)> Draw;
 };
-
-// Saves a screenshot under $MGRIDS_ARTIFACTS (or the working folder) so a
-// person can look at it; returns the path.
-inline QString SaveScreenshot(const QImage& Image, const QString& Name) {
-  const QString Folder = qEnvironmentVariableIsEmpty("MGRIDS_ARTIFACTS")
-                             ? QDir::currentPath()
-                             : qEnvironmentVariable("MGRIDS_ARTIFACTS");
-  QDir().mkpath(Folder);
-  const QString Path = QDir(Folder).filePath(Name + QStringLiteral(".png"));
-  EXPECT_TRUE(Image.save(Path)) << Path.toStdString();
-  return Path;
-}
 
 // How many pixels of R (half-open) satisfy Test.
 template <typename F>
