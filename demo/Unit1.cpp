@@ -12,13 +12,7 @@ namespace {
 // shows them; the program goes on. The signal's arguments are not needed.
 template <typename F>
 auto Guarded(F Body) {
-  return [Body](auto&&...) {
-    try {
-      Body();
-    } catch (const std::exception& E) {
-      Platform::HandleApplicationException(E);
-    }
-  };
+  return [Body](auto&&...) { Platform::Guarded(Body); };
 }
 
 QSpinBox* MakeSpinEdit(QWidget* Parent, int Left, int Top, int Min, int Max, int Value) {

@@ -9,6 +9,7 @@
 #include "mgrids/ExtentArray.h"
 #include "mgrids/GridMetrics.h"
 #include "mgrids/GridTypes.h"
+#include "mgrids/InplaceEdit.h"
 #include "mgrids/MergedRegistry.h"
 #include "mgrids/SparseStorage.h"
 
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace MGrids {
 
@@ -44,6 +46,10 @@ class TMCustomGrid : public Platform::TCustomControl {
   void SplitCells(int ACol, int ARow);
   void SplitCells(const TGridRect& ASelection);
   void ClearMergedCells();
+
+  // Moves a column or row to another position: its size, the current cell,
+  // the anchor and the editor go with it; merged areas stay where they are.
+  void Move(TMovedCell MovedCell, int FromIndex, int ToIndex);
 
   // Per-line sizes.
   int ColWidths(int Index) const;
@@ -172,13 +178,101 @@ class TMCustomGrid : public Platform::TCustomControl {
   virtual void HitTestSizing(int X, int Y, TGridState& State, int& Index, int& SizingPos, int& SizingOfs,
                              TGridMetrics& Metrics);
 
-  // Operations of the scrolling and editing code.
+  // Mouse actions: selecting cells, sizing and moving lines, hot tracking and
+  // clicking heading cells. While cells are selected or a line is moved, a
+  // timer keeps the action going when the pointer is held outside the cells.
+  static constexpr int MouseTimerID = 1;
+  static constexpr int MouseTimerInterval = 60;
+  void MouseDown(Platform::TMouseButton Button, Platform::TShiftState Shift, int X, int Y) override;
+  void MouseMove(Platform::TShiftState Shift, int X, int Y) override;
+  void MouseUp(Platform::TMouseButton Button, Platform::TShiftState Shift, int X, int Y) override;
+  void WMTimer(int IDEvent) override;
+  void WMNCHitTest(TPoint ClientPos) override;
+  void WMSetCursor() override;
+  void CMMouseLeave() override;
+  // Drops the mouse action in progress; a descendant with more to cancel
+  // extends it.
+  void CMCancelMode() override;
+  void AbortMouseAction();
+  // The pieces of a left press; false when it started sizing, which the
+  // press's events do not hear of.
+  bool PressLeftButton(Platform::TShiftState Shift, int X, int Y);
+  void PressHeadingCell(TGridCoord Cell, int X, int Y);
+  void PressScrolledCell(TGridCoord Cell, Platform::TShiftState Shift);
+  void BeginLineMove(TGridState State, int Index, TPoint Pt);
+  // The pointer moved while a button holds an action.
+  void MoveSizingLine(int X, int Y, const TGridMetrics& Metrics);
+  void FollowDrag(int X, int Y, TGridMetrics& Metrics);
+  // The pieces of a release; EndMouseAction runs whatever happened before.
+  void CompleteMouseAction(Platform::TMouseButton Button, Platform::TShiftState Shift, int X, int Y);
+  void FinishSizing();
+  void FinishLineMove(int X, int Y);
+  void EndMouseAction();
+  // The dotted sizing line and the move indicator, drawn inverted over the
+  // picture; each call draws or erases.
+  void ToggleSizingLine(const TGridMetrics& Metrics);
+  void ToggleMoveIndicator();
+  void ToggleMouseIndicator(const Platform::TOverlayLine& Line);
+  // Follows the pointer at offset P on the axis of Bar while a line is moved,
+  // scrolling one line when it is held beyond the scrolled cells.
+  void TrackMoveTarget(int P, int CellHit, TGridMetrics& Metrics, int Bar, TPoint Pt);
+  // Moves the anchor one cell in each direction of the set: 1 left, 2 right,
+  // 4 up, 8 down.
+  virtual void StepSelectionAnchor(int Directions);
+  // Whether a line may be picked up, dropped on Target for now, and dropped
+  // there at the release; a descendant may change both indexes.
+  virtual bool StartColumnMove(int& Index, int& Target, TPoint Pt);
+  virtual bool StartRowMove(int& Index, int& Target, TPoint Pt);
+  virtual bool CheckColumnMove(int& Index, int& Target, TPoint Pt);
+  virtual bool CheckRowMove(int& Index, int& Target, TPoint Pt);
+  virtual bool FinishColumnMove(int& Index, int& Target, TPoint Pt);
+  virtual bool FinishRowMove(int& Index, int& Target, TPoint Pt);
+  // The heading cell under the pointer and the click on one.
+  bool HotCellSet() const;
+  void TrackHotCell(int X, int Y, const TGridMetrics& Metrics);
+  void ClickFixedCellAt(Platform::TMouseButton Button, int X, int Y);
+  virtual void FixedCellClicked(int ACol, int ARow);
+  TFixedCellClickEvent OnFixedCellClick;
+  // The sizing line or move indicator now on screen, erased exactly as drawn.
+  std::optional<Platform::TOverlayLine> FMouseIndicator;
+
+  // Operations of the scrolling code.
   void ApplyTopLeftMove(TGridCoord OldTopLeft);
   virtual void TopLeftCellChanged();
   void UpdateScrollRanges();
-  void UpdateInplaceEditor();
+
+  // The editor host: when the in-place editor shows, where, and how its
+  // text reaches the cell.
+  friend class TMInplaceEdit;
+  friend class TMGridInplaceEdit;
+  virtual std::unique_ptr<TMGridInplaceEdit> CreateInplaceEditor();
+  virtual bool EditorCanShow();
+  virtual bool EditorAcceptsKey(QChar Key);
+  virtual bool EditorCanModify();
   void OpenEditor();
   void CloseEditor();
+  // Creates, loads and places the editor over the current cell or area.
+  void UpdateInplaceEditor();
+  // Commits the editor's text, forgets its cell and hides it.
+  void HideInplaceEditor();
+  void FlushEditorText();
+  // The editor's text changed: it goes to the cell at once.
+  void EditorTextChanged();
+  // The screen rectangle the editor covers for the current cell.
+  TRect InplaceEditorRect();
+
+  // Focus and window messages.
+  void WMSetFocus(QWidget* Previous) override;
+  void WMKillFocus(QWidget* Next) override;
+  void DoExit() override;
+  void CMFontChanged() override;
+  // The focus left the editor for Next, which is not the grid.
+  void EditorLostFocus(QWidget* Next);
+  // Whether W is the in-place editor or one of its parts.
+  bool IsEditorWindow(const QWidget* W) const;
+  // A left press also tells the editor when it came, so that a quick click
+  // on the editor it opens counts as a double click.
+  void mousePressEvent(QMouseEvent* Event) override;
 
   // Scrolling.
   // The largest thumb position of a bar that scrolls by whole cells.
@@ -207,7 +301,7 @@ class TMCustomGrid : public Platform::TCustomControl {
   };
   void KeyDown(Platform::Word& Key, Platform::TShiftState Shift) override;
   void KeyPress(QChar& Key) override;
-  void WMChar(QChar Ch) override;
+  void WMChar(QChar& Ch) override;
   int WMGetDlgCode() override;
   // Whether the grid acts on the key at all; a descendant may refuse keys.
   virtual bool AcceptsGridKey(Platform::Word Key, Platform::TShiftState Shift);
@@ -308,9 +402,10 @@ class TMCustomGrid : public Platform::TCustomControl {
   THotTrackCellInfo FHotTrackCell;
   bool FMouseButtonLeft = false;
 
-  // The in-place editor.
-  int FInplaceCol = -1;
-  int FInplaceRow = -1;
+  // The in-place editor; null until first needed.
+  std::unique_ptr<TMGridInplaceEdit> FInplaceEdit;
+  int FInplaceCol = 0;
+  int FInplaceRow = 0;
 
   bool FCanvasMirrored = false;
 
@@ -334,6 +429,18 @@ class TMCustomGrid : public Platform::TCustomControl {
   // Moves. Notifications after a column or row went from FromIndex to ToIndex.
   virtual void DoColumnMoved(int FromIndex, int ToIndex);
   virtual void DoRowMoved(int FromIndex, int ToIndex);
+  void RelocateColumn(int FromIndex, int ToIndex);
+  void RelocateRow(int FromIndex, int ToIndex);
+  // Index follows its line when the line at FromIndex moves to ToIndex.
+  static void AdjustIndexForMove(int& Index, int FromIndex, int ToIndex);
+  virtual void RemoveColumn(int ACol);
+  virtual void RemoveRow(int ARow);
+  // Inserts (Amount > 0) or deletes (Amount < 0) lines at Index, for
+  // descendants that keep lines of their own.
+  virtual void InsertDeleteLines(int Index, int Amount, bool Rows);
+  // Tells a form designer that a mouse action changed the grid; there is none
+  // to tell unless a descendant brings one.
+  virtual void NotifyDesigner() {}
 
  private:
   void ReadColWidths(Platform::TReader& Reader);
@@ -381,6 +488,8 @@ class TMCustomDrawGrid : public TMCustomGrid {
   // Moves.
   TMovedEvent OnColumnMoved;
   TMovedEvent OnRowMoved;
+
+  using TMCustomGrid::OnFixedCellClick;
 
  protected:
   bool CanSelectCell(int ACol, int ARow) override;

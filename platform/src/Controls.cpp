@@ -53,6 +53,9 @@ TCustomControl::TCustomControl(QWidget* Parent) : QAbstractScrollArea(Parent) {
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setAutoFillBackground(false);
   SetUpScrollBars();
+  StartFocusTracking();
+  // Characters composed by an input method reach the control as typing.
+  setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 void TCustomControl::SetInteractiveGestures(TInteractiveGestures Value) {
@@ -122,6 +125,8 @@ void TCustomControl::InvalidateRect(const TRect& R, bool Erase) {
   viewport()->update(R.ToQRect());
 }
 
+void TCustomControl::ValidateRect(const TRect& R) { FPendingRegion -= R.ToQRect(); }
+
 void TCustomControl::Update() {
   Record({TWindowOperation::TKind::Update, TRect{}});
   if (isVisible() && !FPendingRegion.isEmpty()) viewport()->repaint(FPendingRegion);
@@ -158,8 +163,13 @@ void TCustomControl::PaintOverlay(QPainter& Painter, const QRegion& Region) {
 }
 
 void TCustomControl::SetFont(const TFont& Value) {
-  setFont(Value.Font);
   FFontColor = Value.Color;
+  // Qt reports a change of the font but not of its colour alone.
+  if (font() == Value.Font) {
+    Guarded([this] { CMFontChanged(); });
+  } else {
+    setFont(Value.Font);
+  }
   Invalidate();
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace Platform {
@@ -111,15 +112,37 @@ void TCustomControl::KeyPress(QChar& Key) {
   if (OnKeyPress) OnKeyPress(this, Key);
 }
 
-void TCustomControl::WMChar(QChar Ch) { KeyPress(Ch); }
+void TCustomControl::KeyUp(Word& Key, TShiftState Shift) {
+  if (OnKeyUp) OnKeyUp(this, Key, Shift);
+}
+
+void TCustomControl::WMChar(QChar& Ch) { KeyPress(Ch); }
 
 void TCustomControl::keyPressEvent(QKeyEvent* Event) {
-  Guarded([this, Event] {
+  bool Used = true;
+  Guarded([this, Event, &Used] {
     Word Key = VirtualKeyOf(Event->key());
     if (Key != 0) KeyDown(Key, ShiftStateOf(Event->modifiers()));
     // The characters come whatever KeyDown did with the key, as character
     // messages follow key messages.
-    for (const QChar Ch : CharactersOf(*Event)) WMChar(Ch);
+    bool CharUsed = false;
+    for (QChar Ch : CharactersOf(*Event)) {
+      WMChar(Ch);
+      CharUsed = CharUsed || Ch.unicode() == 0;
+    }
+    Used = Key == 0 || CharUsed;
+  });
+  // Enter and Escape that the control left alone belong to its window: a
+  // dialog's default and cancel buttons.
+  const bool DialogKey =
+      Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter || Event->key() == Qt::Key_Escape;
+  if (DialogKey && !Used) Event->ignore();
+}
+
+void TCustomControl::keyReleaseEvent(QKeyEvent* Event) {
+  Guarded([this, Event] {
+    Word Key = VirtualKeyOf(Event->key());
+    if (Key != 0) KeyUp(Key, ShiftStateOf(Event->modifiers()));
   });
 }
 
@@ -144,6 +167,13 @@ bool TCustomControl::event(QEvent* Event) {
     }
   }
   return QAbstractScrollArea::event(Event);
+}
+
+void TCustomControl::inputMethodEvent(QInputMethodEvent* Event) {
+  Guarded([this, Event] {
+    for (QChar Ch : Event->commitString()) WMChar(Ch);
+  });
+  Event->accept();
 }
 
 }  // namespace Platform

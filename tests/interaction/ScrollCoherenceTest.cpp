@@ -6,10 +6,9 @@
 
 #include "Artifacts.h"
 #include "InteractionGrid.h"
+#include "OnScreen.h"
 
 #include <gtest/gtest.h>
-#include <QApplication>
-#include <QBackingStore>
 
 #include <functional>
 #include <random>
@@ -21,34 +20,9 @@ namespace {
 using namespace InteractionTest;
 using namespace Platform;
 
-// What the window shows of the client area once every pending paint ran.
-QImage OnScreen(InteractionGrid& Grid) {
-  for (int I = 0; I < 3; ++I) QApplication::processEvents();
-  const auto* Store = static_cast<QImage*>(Grid.window()->backingStore()->paintDevice());
-  const QRect Client(Grid.viewport()->mapTo(Grid.window(), QPoint(0, 0)), Grid.viewport()->size());
-  return Store->copy(Client).convertToFormat(QImage::Format_RGB32);
-}
-
-QImage FreshPaint(InteractionGrid& Grid) {
-  return Grid.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The bounding box and number of the pixels in which two images differ.
-struct TDifference {
-  QRect Box;
-  int Pixels = 0;
-};
-
-TDifference DifferenceOf(const QImage& A, const QImage& B) {
-  TDifference D;
-  for (int Y = 0; Y < A.height(); ++Y)
-    for (int X = 0; X < A.width(); ++X)
-      if (A.pixel(X, Y) != B.pixel(X, Y)) {
-        D.Box |= QRect(X, Y, 1, 1);
-        ++D.Pixels;
-      }
-  return D;
-}
+using MGridsTest::DifferenceOf;
+using MGridsTest::FreshPaint;
+using MGridsTest::OnScreen;
 
 // A grid with fixed rows and columns, lines of different sizes and merged
 // areas inside the scrolled cells and across both fixed boundaries, whose
@@ -126,7 +100,7 @@ class ScrollCoherence : public testing::Test {
       Operation.Run(Random);
       const QImage Screen = OnScreen(Grid);
       const QImage Fresh = FreshPaint(Grid);
-      const TDifference D = DifferenceOf(Screen, Fresh);
+      const MGridsTest::TDifference D = DifferenceOf(Screen, Fresh);
       if (D.Pixels == 0) continue;
       const QString Name = QStringLiteral("coherence-%1-step%2").arg(Seed).arg(Step);
       MGridsTest::SaveScreenshot(Screen, Name + QStringLiteral("-screen"));

@@ -12,8 +12,13 @@ inline void PrintTo(const TRect& R, std::ostream* Out) {
 }
 
 inline void PrintTo(const TWindowOperation& Op, std::ostream* Out) {
-  static const char* const Names[] = {"InvalidateRect", "Invalidate", "Update", "Repaint", "ScrollWindow"};
+  static const char* const Names[] = {"InvalidateRect", "Invalidate", "Update",   "Repaint",
+                                      "ScrollWindow",   "SetTimer",   "KillTimer"};
   *Out << Names[static_cast<int>(Op.Kind)] << " ";
+  if (Op.Kind == TWindowOperation::TKind::SetTimer || Op.Kind == TWindowOperation::TKind::KillTimer) {
+    *Out << Op.TimerID << " (" << Op.Elapse << " ms)";
+    return;
+  }
   PrintTo(Op.Rect, Out);
   if (Op.Kind == TWindowOperation::TKind::ScrollWindow) *Out << " by (" << Op.DX << ", " << Op.DY << ")";
 }

@@ -122,7 +122,7 @@ struct TMrgedCellInfo {
 
 // Event signatures. A parameter passed by reference is one the handler may
 // change and whose new value the grid uses. An empty function is unassigned.
-using TNotifyEvent = std::function<void(TObject* Sender)>;
+using Platform::TNotifyEvent;
 using TSelectCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 using TDrawCellEvent =
     std::function<void(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State)>;

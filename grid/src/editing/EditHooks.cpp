@@ -20,13 +20,6 @@ void TMCustomGrid::CellButtonClicked() {
   if (OnCellButtonClick) OnCellButtonClick(this);
 }
 
-void TMCustomGrid::ReloadEditor() {
-  // An editor that holds no cell loads the current one afresh.
-  FInplaceCol = -1;
-  FInplaceRow = -1;
-  UpdateInplaceEditor();
-}
-
 void TMCustomGrid::DoColumnMoved(int, int) {}
 
 void TMCustomGrid::DoRowMoved(int, int) {}

@@ -1,28 +1,122 @@
-// Showing, placing and hiding the in-place editor.
+// The grid's side of in-place editing: when the editor may show, how it is
+// opened, loaded, placed, committed and hidden.
 
 #include "MGrids.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 namespace MGrids {
 
-// The grid has no in-place editor yet: there is nothing to open, close or
-// move, and the editor mode never turns on.
-void TMCustomGrid::UpdateInplaceEditor() {}
-void TMCustomGrid::OpenEditor() {}
-void TMCustomGrid::CloseEditor() {}
+std::unique_ptr<TMGridInplaceEdit> TMCustomGrid::CreateInplaceEditor() {
+  return std::make_unique<TMGridInplaceEdit>(viewport());
+}
+
+bool TMCustomGrid::EditorCanShow() {
+  return FOptions.Contains(goEditing) && !FOptions.Contains(goRowSelect) && FEditorMode && !IsDesigning() &&
+         HandleAllocated() && (FOptions.Contains(goAlwaysShowEditor) || IsActiveGrid());
+}
+
+bool TMCustomGrid::EditorAcceptsKey(QChar) { return true; }
+
+bool TMCustomGrid::EditorCanModify() { return FCanEditModify; }
+
+void TMCustomGrid::OpenEditor() {
+  FEditorMode = true;
+  UpdateInplaceEditor();
+}
+
+void TMCustomGrid::CloseEditor() {
+  FEditorMode = false;
+  HideInplaceEditor();
+}
 
 void TMCustomGrid::SetEditorMode(bool Value) {
   if (Value) {
     OpenEditor();
+    if (FInplaceEdit) FInplaceEdit->Deselect();
   } else {
     CloseEditor();
   }
 }
 
-// The character is for the editor, which takes it once it exists; until
-// then typing only turns the editor mode on.
 void TMCustomGrid::OpenEditorWithChar(QChar Ch) {
-  (void)Ch;
-  FEditorMode = true;
+  OpenEditor();
+  // Posted, not sent: the editor first takes the focus and selects the
+  // loaded text, which the character then replaces.
+  if (FInplaceEdit) QCoreApplication::postEvent(FInplaceEdit.get(), new TPostedCharEvent(Ch));
+}
+
+TRect TMCustomGrid::InplaceEditorRect() {
+  if (!IsMergedPaintCell(FCurrent.X, FCurrent.Y)) return CellRect(FCurrent.X, FCurrent.Y);
+  TGridMetrics M;
+  ComputeMetrics(M);
+  TRect R;
+  MergedAreaRect(M, true, FTopLeft.X, FTopLeft.Y, R);
+  return R;
+}
+
+void TMCustomGrid::UpdateInplaceEditor() {
+  if (!EditorCanShow()) return;
+  bool Load = true;
+  if (!FInplaceEdit) {
+    FInplaceEdit = CreateInplaceEditor();
+    FInplaceEdit->AttachGrid(this);
+    FInplaceEdit->setParent(viewport());
+    FInplaceEdit->SetGridFont(Font());
+  } else if (FCurrent != TGridCoord{FInplaceCol, FInplaceRow}) {
+    HideInplaceEditor();
+  } else {
+    Load = false;
+  }
+  if (Load) {
+    FInplaceCol = FCurrent.X;
+    FInplaceRow = FCurrent.Y;
+    FInplaceEdit->LoadCellContents();
+    FCanEditModify = FInplaceEdit->MaxLength() != -1;
+    FInplaceEdit->selectAll();
+  }
+  // Loading ran the grid's hooks, which may have changed what is showable.
+  if (EditorCanShow()) FInplaceEdit->Move(InplaceEditorRect());
+}
+
+void TMCustomGrid::HideInplaceEditor() {
+  if (!FInplaceEdit) return;
+  // The cell is forgotten and the editor hidden even when the commit fails.
+  struct TForgetAndHide {
+    TMCustomGrid& Grid;
+    ~TForgetAndHide() {
+      Grid.FInplaceCol = -1;
+      Grid.FInplaceRow = -1;
+      Grid.FInplaceEdit->Hide();
+    }
+  } Forget{*this};
+  FlushEditorText();
+}
+
+void TMCustomGrid::FlushEditorText() {
+  if (FInplaceEdit && FInplaceCol != -1 && FInplaceRow != -1)
+    CommitEditText(FInplaceCol, FInplaceRow, FInplaceEdit->Text());
+}
+
+void TMCustomGrid::EditorTextChanged() { FlushEditorText(); }
+
+void TMCustomGrid::ReloadEditor() {
+  // An editor that holds no cell loads the current one afresh.
+  FInplaceCol = -1;
+  FInplaceRow = -1;
+  UpdateInplaceEditor();
+}
+
+void TMCustomGrid::mousePressEvent(QMouseEvent* Event) {
+  TCustomControl::mousePressEvent(Event);
+  if (Event->button() == Qt::LeftButton && FInplaceEdit) FInplaceEdit->SetClickTime(Event->timestamp());
+}
+
+bool TMCustomGrid::IsEditorWindow(const QWidget* W) const {
+  for (; W; W = W->parentWidget())
+    if (W == FInplaceEdit.get()) return true;
+  return false;
 }
 
 }  // namespace MGrids

@@ -73,9 +73,10 @@ int TGridPainter::PaintCellAt(int ACol, int ARow, TRect Where, int StartX, int S
 
   const TGridDrawState State = DrawStateOf(ACol, ARow, Where, MergedHere, IncludeState);
   const TGridOptions Options = Grid.FOptions;
-  // The in-place editor covers the focused cell while it is shown.
-  const bool UnderEditor =
-      State.Contains(gdFocused) && Options.Contains(goEditing) && Grid.FEditorMode && !Grid.IsDesigning();
+  // The in-place editor covers the focused cell while it is shown; while
+  // it is not, the cell paints as any other, or it would keep stale pixels.
+  const bool UnderEditor = State.Contains(gdFocused) && Options.Contains(goEditing) && Grid.FEditorMode &&
+                           !Grid.IsDesigning() && Grid.FInplaceEdit && Grid.FInplaceEdit->Visible();
   // Cells outside the region being painted are skipped: after a pixel
   // scroll only the uncovered strip is drawn.
   if (!UnderEditor && Canvas.RectVisible(Where)) PaintCellLook(ACol, ARow, Where, State, Color);

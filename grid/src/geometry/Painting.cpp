@@ -32,14 +32,14 @@ void TMCustomGrid::SetMirroredMapping(bool On) {
 }
 
 bool TMCustomGrid::IsActiveGrid() const {
+  // A focused child, such as the in-place editor, counts as the grid: the
+  // editor stands in for it while it has the focus.
+  auto IsGridOrChild = [this](const QWidget* W) { return W && (W == this || isAncestorOf(W)); };
   if (parentWidget()) {
     const QWidget* Form = window();
-    return Form->focusWidget() == this && ActiveForm() == Form;
+    return IsGridOrChild(Form->focusWidget()) && ActiveForm() == Form;
   }
-  // A focused child, such as the in-place editor, counts as the grid.
-  for (const QWidget* W = FocusedWindow(); W; W = W->parentWidget())
-    if (W == this) return true;
-  return false;
+  return IsGridOrChild(FocusedWindow());
 }
 
 void TMCustomDrawGrid::PaintCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {

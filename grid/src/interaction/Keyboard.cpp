@@ -175,11 +175,12 @@ void TMCustomGrid::KeyPress(QChar& Key) {
   }
 }
 
-void TMCustomGrid::WMChar(QChar Ch) {
+void TMCustomGrid::WMChar(QChar& Ch) {
   // Typing into an editable grid opens the editor with what was typed; the
   // character then belongs to the editor and no key-press handling sees it.
   if (FOptions.Contains(goEditing) && (Ch == QChar(u'\b') || Ch.unicode() >= 32)) {
     OpenEditorWithChar(Ch);
+    Ch = QChar(0);
   } else {
     TCustomControl::WMChar(Ch);
   }

@@ -125,7 +125,10 @@ void TMCustomGrid::ScrollCellsWithMetrics(int DX, int DY, const TGridMetrics& Me
   if (FOptions.Contains(goRowSelect)) InvalidateRange(Selection());
 }
 
-void TMCustomGrid::TopLeftCellChanged() { UpdateInplaceEditor(); }
+void TMCustomGrid::TopLeftCellChanged() {
+  // The open editor moves with its cell; it is not reloaded.
+  if (FEditorMode && FInplaceEdit) FInplaceEdit->UpdateLoc(InplaceEditorRect());
+}
 
 void TMCustomDrawGrid::TopLeftCellChanged() {
   TMCustomGrid::TopLeftCellChanged();

@@ -21,6 +21,9 @@ class TObject {
   virtual ~TObject() = default;
 };
 
+// A notification without arguments; an empty function is unassigned.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
 class TPersistent : public TObject {
  public:
   // Defines the properties that the object writes and reads itself, beyond

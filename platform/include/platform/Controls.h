@@ -15,9 +15,12 @@
 #include "platform/Wheel.h"
 
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QRegion>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,13 +33,16 @@ enum class TComponentStateFlag { csLoading, csReading, csWriting, csDestroying, 
 using TComponentState = TSet<TComponentStateFlag>;
 
 // One operation the window was asked to do. Rect is the rectangle invalidated
-// or scrolled (client coordinates); DX and DY are scroll distances.
+// or scrolled (client coordinates); DX and DY are scroll distances; TimerID
+// and Elapse name the timer started or killed and its interval.
 struct TWindowOperation {
-  enum class TKind { InvalidateRect, Invalidate, Update, Repaint, ScrollWindow };
+  enum class TKind { InvalidateRect, Invalidate, Update, Repaint, ScrollWindow, SetTimer, KillTimer };
   TKind Kind = TKind::Invalidate;
   TRect Rect;
   int DX = 0;
   int DY = 0;
+  int TimerID = 0;
+  int Elapse = 0;
   friend bool operator==(const TWindowOperation&, const TWindowOperation&) = default;
 };
 
@@ -45,6 +51,17 @@ struct TWindowOperation {
 using TExceptionHandler = std::function<void(const std::exception&)>;
 void SetApplicationExceptionHandler(TExceptionHandler Handler);
 void HandleApplicationException(const std::exception& E);
+
+// Runs Body and hands any exception to the application's handler, so that no
+// exception crosses a Qt event handler.
+template <typename F>
+void Guarded(F&& Body) {
+  try {
+    Body();
+  } catch (const std::exception& E) {
+    HandleApplicationException(E);
+  }
+}
 
 // Whether the widget style draws this control with visual themes. A test can
 // force either answer; std::nullopt returns to asking the style.
@@ -55,6 +72,9 @@ void SetThemeControlOverride(std::optional<bool> Themed);
 // null when there is none.
 QWidget* ActiveForm();
 QWidget* FocusedWindow();
+// Starts following the application's focus changes, so that a control
+// gaining the focus learns where it came from. Controls start it themselves.
+void StartFocusTracking();
 
 // A line drawn over the painted client area by inverting the pixels under
 // it, outside Paint (the sizing line and the move indicator). Points are
@@ -153,11 +173,29 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
 
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyUp;
+  TNotifyEvent OnDblClick;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
   TMouseEvent OnMouseDown;
   TMouseMoveEvent OnMouseMove;
   TMouseEvent OnMouseUp;
   TMouseWheelUpDownEvent OnMouseWheelDown;
   TMouseWheelUpDownEvent OnMouseWheelUp;
+  TNotifyEvent OnMouseLeave;
+
+  // The mouse capture: while a control holds it, every move and the release
+  // of the pointer go to it. A press takes it, the release gives it back.
+  bool MouseCapture() const;
+  void SetMouseCapture(bool Value);
+  // Window timers by identifier: each expiry reaches WMTimer; starting a
+  // running timer starts it afresh.
+  void SetTimer(int IDEvent, int Elapse);
+  void KillTimer(int IDEvent);
+  bool TimerRunning(int IDEvent) const { return FTimers.contains(IDEvent); }
+  // Shows Cursor over the control until the next choice.
+  void SetCursor(TCursor Cursor);
+  TPoint ScreenToClient(TPoint P) const;
 
  protected:
   // The window creation hooks; a descendant extends them and calls the base.
@@ -169,16 +207,6 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   TCanvas* Canvas() const { return FCanvas; }
 
   void Record(const TWindowOperation& Operation);
-  // Runs F and hands any exception to the application's handler, so that no
-  // exception crosses a Qt event handler.
-  template <typename F>
-  void Guarded(F&& Body) {
-    try {
-      Body();
-    } catch (const std::exception& E) {
-      HandleApplicationException(E);
-    }
-  }
 
   void showEvent(QShowEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;
@@ -197,7 +225,9 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   // to KeyPress (which fires OnKeyPress).
   virtual void KeyDown(Word& Key, TShiftState Shift);
   virtual void KeyPress(QChar& Key);
-  virtual void WMChar(QChar Ch);
+  virtual void KeyUp(Word& Key, TShiftState Shift);
+  // A character typed into the control; a handler that uses it sets it to 0.
+  virtual void WMChar(QChar& Ch);
   // The DLGC_ codes of the keys the control claims for itself.
   virtual int WMGetDlgCode() { return 0; }
 
@@ -205,6 +235,20 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void MouseMove(TShiftState Shift, int X, int Y);
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  // Before a move or press over the client area, while no capture is held:
+  // the pointer's position (WM_NCHITTEST), then the choice of the cursor
+  // (WM_SETCURSOR), for which the base shows the default one.
+  virtual void WMNCHitTest(TPoint ClientPos) { (void)ClientPos; }
+  virtual void WMSetCursor();
+  // The pointer left the client area; the base fires OnMouseLeave.
+  virtual void CMMouseLeave();
+  // A mouse action in progress must end now: the window was deactivated, a
+  // popup opened, Escape was pressed while a button is held, or the release
+  // of the button went elsewhere. The base gives up the capture.
+  virtual void CMCancelMode();
+  // A timer started with SetTimer expired.
+  virtual void WMTimer(int IDEvent) { (void)IDEvent; }
+  void timerEvent(QTimerEvent* Event) override;
   // The wheel's rotation, turned into notches down or up; each notch fires
   // its event and answers whether it was handled.
   virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
@@ -212,9 +256,31 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   virtual bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos);
   virtual void DoGesture(const TGestureEventInfo& EventInfo, bool& Handled);
 
+  // A left double click; the base fires OnDblClick.
+  virtual void DblClick() {
+    if (OnDblClick) OnDblClick(this);
+  }
+
+  // The keyboard focus arrived from Previous or left for Next (either may be
+  // null); the base runs DoEnter or DoExit, which fire OnEnter and OnExit.
+  virtual void WMSetFocus(QWidget* Previous);
+  virtual void WMKillFocus(QWidget* Next);
+  virtual void DoEnter();
+  virtual void DoExit();
+  // The control's font changed.
+  virtual void CMFontChanged() {}
+  // Takes R out of what is waiting to be painted: something else covers it.
+  void ValidateRect(const TRect& R);
+
   bool event(QEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  void keyReleaseEvent(QKeyEvent* Event) override;
+  // Text composed by an input method arrives as typed characters.
+  void inputMethodEvent(QInputMethodEvent* Event) override;
+  void focusInEvent(QFocusEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
   void wheelEvent(QWheelEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
@@ -250,6 +316,14 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   TPoint FCaretPos;
   // Wheel rotation not yet turned into whole notches.
   int FWheelAccumulator = 0;
+  std::map<int, QBasicTimer> FTimers;
+  // Hands the leaving of the client area and what cancels a mouse action to
+  // the hooks above; made with the control.
+  std::unique_ptr<QObject> WatchMouse();
+  std::unique_ptr<QObject> FMouseWatcher = WatchMouse();
+  // The pointer is over the client area at ClientPos and no capture is held:
+  // WMNCHitTest, then WMSetCursor.
+  void PointerOver(QPoint ClientPos);
 };
 
 }  // namespace Platform

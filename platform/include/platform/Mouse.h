@@ -4,6 +4,7 @@
 
 #include "platform/Classes.h"
 #include "platform/Keys.h"
+#include "platform/Types.h"
 
 #include <Qt>
 
@@ -22,5 +23,13 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 TMouseButton MouseButtonOf(Qt::MouseButton Button);
 // The keyboard modifiers and the held buttons of a mouse event.
 TShiftState MouseShiftStateOf(const QMouseEvent& Event);
+
+// The pointer's look over a control: the default arrow, or the double arrows
+// over a place where a column (crHSplit) or a row (crVSplit) is resized.
+enum TCursor { crDefault, crHSplit, crVSplit };
+Qt::CursorShape CursorShapeOf(TCursor Cursor);
+
+// Where the pointer is, in screen coordinates.
+TPoint GetCursorPos();
 
 }  // namespace Platform

@@ -13,8 +13,6 @@
 
 namespace Platform {
 
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-
 class TStrings : public TPersistent {
  public:
   // The primitives a concrete list implements.

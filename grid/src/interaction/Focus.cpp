@@ -1,0 +1,42 @@
+// The keyboard focus arriving at and leaving the grid, and font changes: the
+// selection's focused look and the in-place editor follow them.
+
+#include "MGrids.h"
+
+namespace MGrids {
+
+void TMCustomGrid::WMSetFocus(QWidget* Previous) {
+  TCustomControl::WMSetFocus(Previous);
+  // Back from its own editor the grid looks as it did.
+  if (FInplaceEdit && IsEditorWindow(Previous)) return;
+  InvalidateRange(Selection());
+  UpdateInplaceEditor();
+}
+
+void TMCustomGrid::WMKillFocus(QWidget* Next) {
+  TCustomControl::WMKillFocus(Next);
+  InvalidateRange(Selection());
+  if (FInplaceEdit && !IsEditorWindow(Next)) HideInplaceEditor();
+}
+
+void TMCustomGrid::EditorLostFocus(QWidget* Next) {
+  // The editor stands in for the grid while it has the focus: the focus
+  // leaving it for another control leaves the grid.
+  if (Next == this || IsEditorWindow(Next)) return;
+  InvalidateRange(Selection());
+  DoExit();
+}
+
+void TMCustomGrid::DoExit() {
+  TCustomControl::DoExit();
+  // The editor hides, and the editor mode stays, so that coming back shows
+  // it again; an editor that always shows stays where it is.
+  if (!FOptions.Contains(goAlwaysShowEditor)) HideInplaceEditor();
+}
+
+void TMCustomGrid::CMFontChanged() {
+  TCustomControl::CMFontChanged();
+  if (FInplaceEdit) FInplaceEdit->SetGridFont(Font());
+}
+
+}  // namespace MGrids
