@@ -10,7 +10,9 @@ TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, QWidg
   Layout->setSpacing(0);
   for (int I = 0; I < Items.size(); ++I) {
     auto* Button = new QRadioButton(Items[I], this);
-    Layout->addWidget(Button);
+    // At its own width: a radio button answers clicks on its circle and
+    // text only, not on the empty space a wider caption leaves beside it.
+    Layout->addWidget(Button, 0, Qt::AlignLeft);
     FButtons.addButton(Button, I);
   }
   SetItemIndex(0);

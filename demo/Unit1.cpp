@@ -15,24 +15,11 @@ auto Guarded(F Body) {
   return [Body](auto&&...) { Platform::Guarded(Body); };
 }
 
-QSpinBox* MakeSpinEdit(QWidget* Parent, int Left, int Top, int Min, int Max, int Value) {
+QSpinBox* MakeSpinEdit(QWidget* Parent, int Min, int Max, int Value) {
   auto* Edit = new QSpinBox(Parent);
-  Edit->setGeometry(Left, Top, 57, 22);
   Edit->setRange(Min, Max);
   Edit->setValue(Value);
   return Edit;
-}
-
-QLabel* MakeLabel(QWidget* Parent, int Left, int Top, const QString& Caption) {
-  auto* Label = new QLabel(Caption, Parent);
-  Label->move(Left, Top);
-  return Label;
-}
-
-QPushButton* MakeButton(QWidget* Parent, const QRect& Bounds, const QString& Caption) {
-  auto* Button = new QPushButton(Caption, Parent);
-  Button->setGeometry(Bounds);
-  return Button;
 }
 
 }  // namespace
@@ -51,8 +38,12 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
   QFont FormFont = font();
   FormFont.setPixelSize(11);
   setFont(FormFont);
-  setGeometry(192, 129, 862, 606);
   CreateComponents();
+  ArrangeComponents();
+  // The client area the form was designed at; with a window frame it fits a
+  // 1024 x 768 screen.
+  resize(862, 606);
+  PlaceOnScreen();
   LoadFormResource(*MStringGrid1);
   BindHandlers();
   FormCreate();
@@ -62,32 +53,27 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateComponents() {
   GroupBox2 = new QGroupBox(this);
-  GroupBox2->setGeometry(0, 0, 862, 121);
-  Label1 = MakeLabel(GroupBox2, 6, 26, QStringLiteral("ColCount"));
-  Label2 = MakeLabel(GroupBox2, 7, 58, QStringLiteral("RowCount"));
-  Label3 = MakeLabel(GroupBox2, 134, 26, QStringLiteral("FixedCol"));
-  Label4 = MakeLabel(GroupBox2, 134, 58, QStringLiteral("FixedRow"));
-  SpinEdit1 = MakeSpinEdit(GroupBox2, 64, 24, 2, 30, 2);
-  SpinEdit2 = MakeSpinEdit(GroupBox2, 64, 56, 2, 30, 2);
-  SpinEdit3 = MakeSpinEdit(GroupBox2, 187, 24, 0, 30, 1);
-  SpinEdit4 = MakeSpinEdit(GroupBox2, 187, 55, 0, 30, 1);
-  Button1 = MakeButton(GroupBox2, {8, 88, 75, 25}, QStringLiteral("Merge Cells"));
-  Button2 = MakeButton(GroupBox2, {88, 88, 75, 25}, QStringLiteral("Split Cells"));
-  Button4 = MakeButton(GroupBox2, {168, 88, 75, 25}, QStringLiteral("Split all Cells"));
-  Button3 = MakeButton(GroupBox2, {257, 23, 145, 17}, QStringLiteral("Set Text to Cell"));
+  Label1 = new QLabel(QStringLiteral("ColCount"), GroupBox2);
+  Label2 = new QLabel(QStringLiteral("RowCount"), GroupBox2);
+  Label3 = new QLabel(QStringLiteral("FixedCol"), GroupBox2);
+  Label4 = new QLabel(QStringLiteral("FixedRow"), GroupBox2);
+  SpinEdit1 = MakeSpinEdit(GroupBox2, 2, 30, 2);
+  SpinEdit2 = MakeSpinEdit(GroupBox2, 2, 30, 2);
+  SpinEdit3 = MakeSpinEdit(GroupBox2, 0, 30, 1);
+  SpinEdit4 = MakeSpinEdit(GroupBox2, 0, 30, 1);
+  Button1 = new QPushButton(QStringLiteral("Merge Cells"), GroupBox2);
+  Button2 = new QPushButton(QStringLiteral("Split Cells"), GroupBox2);
+  Button4 = new QPushButton(QStringLiteral("Split all Cells"), GroupBox2);
+  Button3 = new QPushButton(QStringLiteral("Set Text to Cell"), GroupBox2);
   Memo1 = new QPlainTextEdit(GroupBox2);
-  Memo1->setGeometry(257, 39, 145, 73);
   RadioGroup1 =
       new TRadioGroup(QStringLiteral("Vertical Alignment"),
                       {QStringLiteral("TOP"), QStringLiteral("CENTER"), QStringLiteral("BOTTOM")}, GroupBox2);
-  RadioGroup1->setGeometry(424, 16, 105, 73);
   RadioGroup2 = new TRadioGroup(QStringLiteral("Horizontal Alignment"),
                                 {QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT"),
                                  QStringLiteral("EDITCONTROL")},
                                 GroupBox2);
-  RadioGroup2->setGeometry(536, 16, 113, 97);
   MStringGrid1 = new TMStringGrid(this);
-  MStringGrid1->setGeometry(0, 121, 862, 485);
 }
 
 void TForm1::BindHandlers() {

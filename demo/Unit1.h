@@ -75,6 +75,8 @@ class TForm1 : public QWidget {
 
  private:
   void CreateComponents();
+  void ArrangeComponents();
+  void PlaceOnScreen();
   void BindHandlers();
   void FormCreate();
 

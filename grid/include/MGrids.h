@@ -244,6 +244,7 @@ class TMCustomGrid : public Platform::TCustomControl {
   // The editor host: when the in-place editor shows, where, and how its
   // text reaches the cell.
   friend class TMInplaceEdit;
+  friend class TMInplaceEditList;
   friend class TMGridInplaceEdit;
   virtual std::unique_ptr<TMGridInplaceEdit> CreateInplaceEditor();
   virtual bool EditorCanShow();
@@ -273,6 +274,11 @@ class TMCustomGrid : public Platform::TCustomControl {
   // A left press also tells the editor when it came, so that a quick click
   // on the editor it opens counts as a double click.
   void mousePressEvent(QMouseEvent* Event) override;
+  // Paints the corner between the two scroll bars in the grid's colour.
+  void EraseScrollCorner();
+  // What the form designer does with the mouse at P: -1 passes it to the
+  // grid, 0 keeps it for the designer.
+  int CMDesignHitTest(TPoint P);
 
   // Scrolling.
   // The largest thumb position of a bar that scrolls by whole cells.

@@ -1,12 +1,14 @@
 #include "platform/Controls.h"
 
 #include <QApplication>
-#include <QDebug>
+#include <QMessageBox>
 #include <QPaintEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace Platform {
 
@@ -21,11 +23,32 @@ void SetApplicationExceptionHandler(TExceptionHandler Handler) {
   ApplicationExceptionHandler() = std::move(Handler);
 }
 
+namespace {
+// Qt's headless platforms have no screen for a message box, and a modal box
+// there would wait for a click that never comes, as in a test run.
+bool CanShowMessageBox() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+  const QString Name = QGuiApplication::platformName();
+  return Name != QLatin1String("offscreen") && Name != QLatin1String("minimal");
+}
+}  // namespace
+
 void HandleApplicationException(const std::exception& E) {
   if (auto& Handler = ApplicationExceptionHandler()) {
     Handler(E);
+    return;
+  }
+  // Without a handler of the program's own, the developer still sees the
+  // message. An error raised while the box is up (by a paint under it, say)
+  // goes to standard error instead of stacking a second box.
+  static bool BoxShown = false;
+  if (CanShowMessageBox() && !BoxShown) {
+    const QScopedValueRollback<bool> ShownWhileOpen(BoxShown, true);
+    QWidget* Window = QApplication::activeWindow();
+    QMessageBox::critical(Window, Window ? Window->windowTitle() : QGuiApplication::applicationDisplayName(),
+                          QString::fromUtf8(E.what()));
   } else {
-    qWarning("%s", E.what());
+    std::fprintf(stderr, "%s\n", E.what());
   }
 }
 

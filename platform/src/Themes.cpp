@@ -1,9 +1,14 @@
 #include "platform/Themes.h"
 
+#include <qdrawutil.h>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionHeader>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace Platform {
 
@@ -56,6 +61,64 @@ TColor ThemedListViewFillColor(const QWidget* Control) {
 
 TColor ThemedHeaderEdgeColor(const QWidget* Control) {
   return FromQColor(Control->palette().color(QPalette::Active, QPalette::Mid));
+}
+
+namespace {
+
+QStyleOptionButton ButtonOption(const QWidget* Control, const QRect& R, TButtonState State) {
+  QStyleOptionButton Option;
+  Option.initFrom(Control);
+  Option.rect = R;
+  Option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus | QStyle::State_Sunken);
+  Option.state |= QStyle::State_Raised;
+  switch (State) {
+    case TButtonState::Normal:
+      break;
+    case TButtonState::Hot:
+      Option.state |= QStyle::State_MouseOver;
+      break;
+    case TButtonState::Pressed:
+      Option.state = (Option.state & ~QStyle::State_Raised) | QStyle::State_Sunken;
+      break;
+    case TButtonState::Disabled:
+      Option.state &= ~QStyle::State_Enabled;
+      break;
+  }
+  return Option;
+}
+
+// The classic face: raised, or flat (a shadow frame) while pressed.
+void DrawClassicFace(QPainter& Painter, const QWidget* Control, const QRect& R, TButtonState State) {
+  const QPalette& Colors = Control->palette();
+  if (State == TButtonState::Pressed) {
+    qDrawPlainRect(&Painter, R, Colors.color(QPalette::Dark), 1, &Colors.brush(QPalette::Button));
+  } else {
+    qDrawWinButton(&Painter, R, Colors, false, &Colors.brush(QPalette::Button));
+  }
+}
+
+}  // namespace
+
+void DrawPushButtonFace(QPainter& Painter, const QWidget* Control, const QRect& R, TButtonState State,
+                        bool Themed) {
+  if (!Themed) return DrawClassicFace(Painter, Control, R, State);
+  const QStyleOptionButton Option = ButtonOption(Control, R, State);
+  Control->style()->drawControl(QStyle::CE_PushButtonBevel, &Option, &Painter, Control);
+}
+
+void DrawDropDownButton(QPainter& Painter, const QWidget* Control, const QRect& R, TButtonState State,
+                        bool Themed) {
+  QStyleOptionButton Option = ButtonOption(Control, R, State);
+  if (Themed) {
+    Control->style()->drawControl(QStyle::CE_PushButtonBevel, &Option, &Painter, Control);
+  } else {
+    DrawClassicFace(Painter, Control, R, State);
+  }
+  // The arrow sits in the middle, a pixel lower while pressed.
+  const int Size = std::max(5, std::min(R.width(), R.height()) / 2);
+  Option.rect = QRect(0, 0, Size, Size);
+  Option.rect.moveCenter(R.center() + (State == TButtonState::Pressed ? QPoint(1, 1) : QPoint()));
+  Control->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &Option, &Painter, Control);
 }
 
 }  // namespace Platform

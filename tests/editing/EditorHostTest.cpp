@@ -36,6 +36,16 @@ TEST_F(EditorHost, TypedCharacterReplacesTheTextAndIsCommittedAtOnce) {
   EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("abc"));
 }
 
+TEST_F(EditorHost, FastTypingKeepsItsOrder) {
+  // The keys after the one that opened the editor may be waiting already.
+  QTest::keyClick(Grid, 'h');
+  ASSERT_TRUE(EditorShown());
+  QTest::keyClick(Editor(), Qt::Key_E);
+  QTest::keyClick(Editor(), Qt::Key_Y);
+  Settle();
+  EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("hey"));
+}
+
 TEST_F(EditorHost, BackspaceOnTheGridOpensTheEditorAndDeletesTheText) {
   Grid->SetCells(1, 1, QStringLiteral("xyz"));
   Press(Qt::Key_Backspace);

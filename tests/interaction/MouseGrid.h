@@ -5,12 +5,12 @@
 // grid, so the pointer can leave the grid without leaving the window.
 
 #include "MGrids.h"
+#include "OnScreen.h"
 #include "Printers.h"
 #include "WindowTests.h"
 
 #include <gtest/gtest.h>
-#include <QApplication>
-#include <QBackingStore>
+#include <QCursor>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -71,7 +71,8 @@ using MouseGrid = MouseGridOf<MGrids::TMStringGrid>;
 using MouseDrawGrid = MouseGridOf<MGrids::TMDrawGrid>;
 
 inline TWindowOperation TimerStart() {
-  return {TWindowOperation::TKind::SetTimer, TRect{}, 0, 0, MouseGrid::MouseTimerID, MouseGrid::MouseTimerInterval};
+  return {TWindowOperation::TKind::SetTimer, TRect{}, 0, 0, MouseGrid::MouseTimerID,
+          MouseGrid::MouseTimerInterval};
 }
 
 inline TWindowOperation TimerKill() {
@@ -92,6 +93,10 @@ class ShownMouseGridOf {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
     Window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
+    // The pointer starts away from the window, so the first hover is a move
+    // wherever the last test left it.
+    QCursor::setPos(Window.frameGeometry().bottomRight() + QPoint(50, 50));
+    QApplication::processEvents();
     Grid->OnDrawCell = [this](Platform::TObject*, int ACol, int ARow, TRect, MGrids::TGridDrawState State) {
       DrawStates[{ACol, ARow}] = State;
     };
@@ -125,14 +130,15 @@ class ShownMouseGridOf {
     return {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
   }
 
-  // A fresh paint of the client area, and what the window shows once every
-  // pending paint ran: they differ where an invalidation was missed.
-  QImage FreshPaint() const { return Client()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  QImage OnScreen() {
-    for (int I = 0; I < 3; ++I) QApplication::processEvents();
-    const auto* Store = static_cast<QImage*>(Window.backingStore()->paintDevice());
-    return Store->copy(QRect(Client()->mapTo(&Window, QPoint(0, 0)), Client()->size()))
-        .convertToFormat(QImage::Format_RGB32);
+  // The window shows what a fresh paint shows: no repaint was missed and no
+  // inverted line was left behind.
+  testing::AssertionResult ShowsFreshPaint() {
+    const QImage Fresh = MGridsTest::FreshPaint(*Grid);
+    const MGridsTest::TDifference D = MGridsTest::DifferenceOf(MGridsTest::OnScreen(*Grid), Fresh);
+    if (D.Pixels == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << D.Pixels << " stale pixels within (" << D.Box.left() << ", " << D.Box.top() << ") .. ("
+           << D.Box.right() << ", " << D.Box.bottom() << ")";
   }
 
   // The state each cell was drawn with by the last paint that drew it.
@@ -151,7 +157,9 @@ class ShownMouseGridOf {
 using ShownMouseGrid = ShownMouseGridOf<MouseGrid>;
 
 // The 5-pixel bar of a line move and the dotted line of a resize.
-inline TOverlayLine MoveBar(int X1, int Y1, int X2, int Y2) { return {{X1, Y1}, {X2, Y2}, 5, Platform::psSolid}; }
+inline TOverlayLine MoveBar(int X1, int Y1, int X2, int Y2) {
+  return {{X1, Y1}, {X2, Y2}, 5, Platform::psSolid};
+}
 inline TOverlayLine SizingLine(int X1, int Y1, int X2, int Y2) {
   return {{X1, Y1}, {X2, Y2}, 1, Platform::psDot};
 }

@@ -79,7 +79,8 @@ TEST_P(MergedPress, MakesTheAreasBottomRightCellCurrentAndTheAreaTheSelection) {
   Shown.Press(Shown.CenterOf(Cell.X, Cell.Y));
   Shown.Release(Shown.CenterOf(Cell.X, Cell.Y));
   EXPECT_EQ(Grid.FCurrent, (TGridCoord{5, 6}));
-  Shown.FreshPaint();
+  // A paint snaps the selection to the area.
+  MGridsTest::FreshPaint(Grid);
   EXPECT_EQ(Grid.Selection(), MakeGridRect(4, 4, 5, 6));
 }
 
@@ -94,11 +95,13 @@ TEST_F(MouseSelection, ShiftPressMovesTheAnchorAndKeepsTheCurrentCell) {
   EXPECT_EQ(Grid.FAnchor, (TGridCoord{3, 2}));
   EXPECT_EQ(Grid.FCurrent, (TGridCoord{1, 1}));
   Shown.Release(Shown.CenterOf(3, 2));
-  // Into a merged area the anchor goes to its bottom-right cell.
+  // Into a merged area the press takes the anchor to its bottom-right cell;
+  // the release, like any move of a selection, to the cell under it.
   Shown.Press(Shown.CenterOf(2, 3), Qt::ShiftModifier);
-  Shown.Release(Shown.CenterOf(2, 3));
   EXPECT_EQ(Grid.FAnchor, (TGridCoord{3, 4}));
   EXPECT_EQ(Grid.FCurrent, (TGridCoord{1, 1}));
+  Shown.Release(Shown.CenterOf(2, 3));
+  EXPECT_EQ(Grid.FAnchor, (TGridCoord{2, 3}));
 }
 
 TEST_F(MouseSelection, ShiftPressWithoutRangeSelectMovesTheCurrentCell) {
@@ -149,18 +152,18 @@ TEST_P(PointerOutside, StepsTheAnchorTowardsIt) {
   Shown.Release(C.Pointer);
 }
 
-// The scrolled cells lie between x = 65 and 260, y = 25 and 125; mirrored
-// between x = 40 and 235.
-INSTANTIATE_TEST_SUITE_P(
-    Directions, PointerOutside,
-    testing::Values(TOutsideCase{"LeftOverTheHeadings", {30, 60}, {5, 6}},
-                    TOutsideCase{"RightBeyondTheView", {320, 60}, {7, 6}},
-                    TOutsideCase{"UpOverTheHeadings", {150, 10}, {6, 5}},
-                    TOutsideCase{"UpAndLeft", {-20, -20}, {5, 5}},
-                    TOutsideCase{"DownAndRight", {400, 400}, {7, 7}},
-                    TOutsideCase{"MirroredRightIsBack", {290, 60}, {5, 6}, true},
-                    TOutsideCase{"MirroredLeftIsOn", {10, 60}, {7, 6}, true}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+// From (5, 5) the whole scrolled cells lie between x = 65 and 260, y = 25
+// and 125; mirrored between x = 40 and 235. The pointer is held where no
+// cell is, or over a heading, so that the move itself selects nothing.
+INSTANTIATE_TEST_SUITE_P(Directions, PointerOutside,
+                         testing::Values(TOutsideCase{"LeftOverTheHeadings", {30, 60}, {5, 6}},
+                                         TOutsideCase{"RightBeyondTheView", {400, 60}, {7, 6}},
+                                         TOutsideCase{"UpOverTheHeadings", {150, 10}, {6, 5}},
+                                         TOutsideCase{"UpAndLeft", {-20, -20}, {5, 5}},
+                                         TOutsideCase{"DownAndRight", {400, 400}, {7, 7}},
+                                         TOutsideCase{"MirroredRightIsBack", {290, 60}, {5, 6}, true},
+                                         TOutsideCase{"MirroredLeftIsOn", {-100, 60}, {7, 6}, true}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(MouseSelection, ATickWithThePointerOverTheCellsChangesNothing) {
   Shown.Press(Shown.CenterOf(2, 2));
@@ -227,7 +230,9 @@ TEST_F(MouseSelection, APressOnAGridOfAnInactiveWindowOnlyActivatesIt) {
   // The press's focus request reaches an inactive window: the grid does not
   // become the active control.
   int Downs = 0;
-  Grid.OnMouseDown = [&](Platform::TObject*, Platform::TMouseButton, Platform::TShiftState, int, int) { ++Downs; };
+  Grid.OnMouseDown = [&](Platform::TObject*, Platform::TMouseButton, Platform::TShiftState, int, int) {
+    ++Downs;
+  };
   Shown.Press(Shown.CenterOf(3, 3));
   Shown.Release(Shown.CenterOf(3, 3));
   EXPECT_EQ(Downs, 0);

@@ -45,9 +45,13 @@ TEST_F(MouseSizing, TheZoneAroundALineInTheHeadingsShowsTheSplitCursor) {
 
 TEST_F(MouseSizing, DraggingTheLineFrom129To100MakesTheColumn35Wide) {
   int Downs = 0, Moves = 0, Ups = 0;
-  Grid.OnMouseDown = [&](Platform::TObject*, Platform::TMouseButton, Platform::TShiftState, int, int) { ++Downs; };
+  Grid.OnMouseDown = [&](Platform::TObject*, Platform::TMouseButton, Platform::TShiftState, int, int) {
+    ++Downs;
+  };
   Grid.OnMouseMove = [&](Platform::TObject*, Platform::TShiftState, int, int) { ++Moves; };
-  Grid.OnMouseUp = [&](Platform::TObject*, Platform::TMouseButton, Platform::TShiftState, int, int) { ++Ups; };
+  Grid.OnMouseUp = [&](Platform::TObject*, Platform::TMouseButton, Platform::TShiftState, int, int) {
+    ++Ups;
+  };
 
   Shown.Press({129, 10});
   EXPECT_EQ(Grid.FGridState, gsColSizing);
@@ -61,7 +65,7 @@ TEST_F(MouseSizing, DraggingTheLineFrom129To100MakesTheColumn35Wide) {
   EXPECT_EQ(Grid.ColWidths(1), 35);
   EXPECT_EQ(Grid.FGridState, gsNormal);
   EXPECT_TRUE(Grid.OverlayLines().empty());
-  EXPECT_EQ(Shown.OnScreen(), Shown.FreshPaint()) << "no part of the dotted line is left on screen";
+  EXPECT_TRUE(Shown.ShowsFreshPaint()) << "no part of the dotted line is left on screen";
   // A press that starts sizing is not reported; the rest of the drag is.
   EXPECT_EQ(Downs, 0);
   EXPECT_EQ(Moves, 1);
@@ -101,7 +105,8 @@ TEST_P(ColumnRelease, SetsTheWidthFromTheColumnStartOrRefusesOneOrLess) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, ColumnRelease,
                          testing::Values(TReleaseCase{67, 2}, TReleaseCase{66, 64}, TReleaseCase{65, 64},
-                                         TReleaseCase{20, 64}, TReleaseCase{200, 135}, TReleaseCase{500, 435}));
+                                         TReleaseCase{20, 64}, TReleaseCase{200, 135},
+                                         TReleaseCase{500, 435}));
 
 TEST_F(MouseSizing, DraggingARowLineInTheHeadingColumnSetsTheHeight) {
   Shown.Press({10, 49});
@@ -110,7 +115,7 @@ TEST_F(MouseSizing, DraggingARowLineInTheHeadingColumnSetsTheHeight) {
   EXPECT_EQ(Grid.OverlayLines(), std::vector{SizingLine(0, 60, 325, 60)});
   Shown.Release({30, 60});
   EXPECT_EQ(Grid.RowHeights(1), 35);
-  EXPECT_EQ(Shown.OnScreen(), Shown.FreshPaint());
+  EXPECT_TRUE(Shown.ShowsFreshPaint());
 }
 
 TEST_F(MouseSizing, TheLastCutCellIsSizedAtTheEdgeOfTheView) {
@@ -122,6 +127,18 @@ TEST_F(MouseSizing, TheLastCutCellIsSizedAtTheEdgeOfTheView) {
   Shown.DragTo({299, 10});
   Shown.Release({299, 10});
   EXPECT_EQ(Grid.ColWidths(4), 300 - 260);
+}
+
+TEST_F(MouseSizing, AViewScrolledDuringTheDragMeasuresFromWhereTheLineStartsNow) {
+  Grid.SetRowCount(20);
+  // Row 2 spans y = 50 .. 73; its line lies at 74.
+  Shown.Press({10, 74});
+  ASSERT_EQ(Grid.FGridState, gsRowSizing);
+  // Scrolled by a row, row 2 lies at y = 0 .. 23, under the heading row.
+  Grid.SetTopRow(3);
+  Shown.DragTo({10, 100});
+  Shown.Release({10, 100});
+  EXPECT_EQ(Grid.RowHeights(2), 100);
 }
 
 struct TNoHeadingCase {
@@ -171,13 +188,14 @@ TEST_F(MouseSizing, AMirroredGridSizesColumnsFromWhereTheLineWasGrabbed) {
   ASSERT_EQ(Grid.FGridState, gsColSizing);
   EXPECT_EQ(Grid.OverlayLines(), std::vector{SizingLine(291, 0, 291, 125)});
   Shown.DragTo({293, 10});
-  EXPECT_EQ(Grid.OverlayLines(), std::vector{SizingLine(291, 0, 291, 125)}) << "a move on the spot moves nothing";
+  EXPECT_EQ(Grid.OverlayLines(), std::vector{SizingLine(291, 0, 291, 125)})
+      << "a move on the spot moves nothing";
   // 10 pixels further left is 10 pixels wider.
   Shown.DragTo({283, 10});
   EXPECT_EQ(Grid.OverlayLines(), std::vector{SizingLine(281, 0, 281, 125)});
   Shown.Release({283, 10});
   EXPECT_EQ(Grid.ColWidths(1), 74);
-  EXPECT_EQ(Shown.OnScreen(), Shown.FreshPaint());
+  EXPECT_TRUE(Shown.ShowsFreshPaint());
 }
 
 TEST_F(MouseSizing, AMirroredGridSizesRowsInTheHeadingColumnAtTheRight) {

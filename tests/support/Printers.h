@@ -3,7 +3,22 @@
 
 #include "MGrids.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
 #include <ostream>
+
+// Qt's values as failing assertions show them.
+inline void PrintTo(const QString& S, std::ostream* Out) { *Out << '"' << S.toStdString() << '"'; }
+inline void PrintTo(const QPoint& P, std::ostream* Out) { *Out << "(" << P.x() << ", " << P.y() << ")"; }
+inline void PrintTo(const QSize& S, std::ostream* Out) { *Out << S.width() << "x" << S.height(); }
+inline void PrintTo(const QRect& R, std::ostream* Out) {
+  PrintTo(R.size(), Out);
+  *Out << " at ";
+  PrintTo(R.topLeft(), Out);
+}
 
 namespace Platform {
 

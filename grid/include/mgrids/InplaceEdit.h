@@ -4,11 +4,17 @@
 // text and hands those that navigate the grid back to the grid; every change
 // of its text reaches the grid at once.
 
+#include "mgrids/GridTypes.h"
+
 #include "platform/Canvas.h"
 #include "platform/Keys.h"
+#include "platform/ListBox.h"
 #include "platform/Types.h"
 
+#include <QListWidget>
 #include <QPlainTextEdit>
+
+#include <memory>
 
 namespace MGrids {
 
@@ -75,9 +81,12 @@ class TMInplaceEdit : public QPlainTextEdit {
   // Whether the grid lets the text change.
   bool CanModify() const;
   void MoveEditorWindow(const TRect& Loc, bool Redraw);
-  // The formatting rectangle, narrowed by ButtonSpace at the right (or at
-  // the left).
-  void SetFormattingRect(int ButtonSpace, bool ButtonAtLeft = false);
+  // The formatting rectangle: Left and Right pixels in from the editor's
+  // sides, 2 from the top, none from the bottom.
+  void SetFormattingRect(int Left, int Right);
+  // Drops the characters of the key being handled, as removing the
+  // character message that would follow a key message.
+  void DiscardPendingChar() { FDiscardChars = true; }
 
   bool event(QEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
@@ -100,6 +109,7 @@ class TMInplaceEdit : public QPlainTextEdit {
   // upper 16 bits.
   int CaretCharPos() const;
   bool FSettingText = false;
+  bool FDiscardChars = false;
   // The characters a key event types into the editor: Ctrl+Enter types a
   // line feed, which is the editor's line break.
   static QString TypedCharacters(const QKeyEvent& Event);
@@ -108,18 +118,141 @@ class TMInplaceEdit : public QPlainTextEdit {
   QString FitToMaxLength(const QString& Text) const;
 };
 
-// The editor a grid creates.
-class TMGridInplaceEdit : public TMInplaceEdit {
+class TPopupListbox;
+
+// The editor with a button inside its right edge (its left edge when the
+// grid is mirrored): an ellipsis button that reports a click, or a drop-down
+// button that opens a list of values for the cell. Which one a cell gets is
+// its edit style, asked from the grid whenever the editor loads a cell.
+class TMInplaceEditList : public TMInplaceEdit {
  public:
-  using TMInplaceEdit::TMInplaceEdit;
+  explicit TMInplaceEditList(QWidget* AOwner = nullptr);
+  ~TMInplaceEditList() override;
+
+  int ButtonWidth() const { return FButtonWidth; }
+  void SetButtonWidth(int Value) { FButtonWidth = Value; }
+  // The drop-down list, created on first use.
+  TPopupListbox& PickList();
+  // The list the button drops down: the pick list, or none.
+  QWidget* ActiveList() const { return FActiveList; }
+  void SetActiveList(QWidget* Value) { FActiveList = Value; }
+  TEditStyle EditStyle() const { return FEditStyle; }
+  // The most rows the list shows at once; 0 shows them all.
+  int DropDownRows() const { return FDropDownRows; }
+  void SetDropDownRows(int Value) { FDropDownRows = Value; }
+  bool ListVisible() const { return FListVisible; }
+  void SetListVisible(bool Value) { FListVisible = Value; }
+  bool Pressed() const { return FPressed; }
+  bool PickListLoaded() const { return FPickListLoaded; }
+  void SetPickListLoaded(bool Value) { FPickListLoaded = Value; }
+
+  // The button's rectangle in the editor's client coordinates.
+  TRect ButtonArea() const;
+  bool PointOnButton(TPoint P) const { return ButtonArea().Contains(P); }
+  // Commits the editor's text to its cell.
+  void RestoreContents();
+
+  virtual void CloseList(bool Accept);
+  virtual void LoadPickList();
+  virtual void OpenList();
+  // Ends a press on the button and closes the list without taking a value.
+  void CancelMode();
+
+  void LoadCellContents() override;
+  void EditorBoundsChanged() override;
+
+  // Fills the pick list for a cell when it is first needed.
+  TOnGetPickListItems OnGetPickListitems;
+  TNotifyEvent OnEditButtonClick;
+
+ protected:
+  // Alt+Up and Alt+Down drop the list down and take its value; Enter and
+  // Escape close it, taking the value or not. A key used here becomes 0.
+  virtual void ListKeys(Platform::Word& Key, Platform::TShiftState Shift);
+  virtual void ButtonClicked();
+  void DblClick() override;
+  void KeyDown(Platform::Word& Key, Platform::TShiftState Shift) override;
+
+  bool event(QEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
+  void hideEvent(QHideEvent* Event) override;
+
+ private:
+  friend class TPopupListbox;
+
+  // The pointer over the editor itself, where the button is (the text has
+  // a window of its own); true when the event was the button's.
+  bool ButtonMouseEvent(QMouseEvent* Event);
+  void TrackButtonPress(int X, int Y);
+  void EndButtonTracking();
+  // Hands a pointer event of a drag that went on into the list to it.
+  void ForwardToList(QMouseEvent* Event);
+  void PaintButton();
+  void SetMouseInControl(bool Value);
+  // The list's mouse-up: a left release inside it takes the item.
+  void PickListMouseUp(Qt::MouseButton Button, QPoint Pos);
+  // Sets the text as a choice from the list: shown, and committed to the cell.
+  void TakeListValue(const QString& Value);
+
+  int FButtonWidth;
+  std::unique_ptr<TPopupListbox> FPickList;
+  QWidget* FActiveList = nullptr;
+  TEditStyle FEditStyle = esSimple;
+  int FDropDownRows = 0;
+  bool FListVisible = false;
+  bool FTracking = false;
+  bool FPressed = false;
+  bool FPickListLoaded = false;
+  bool FMouseInControl = false;
+  // A press on the button went on as a drag inside the list.
+  bool FDraggingInList = false;
 };
 
-// Posted to the editor by OpenEditorWithChar: the character typed into the
-// grid, processed once the editor has loaded and selected the cell's text.
-class TPostedCharEvent : public QEvent {
+// The editor a grid creates: its button click and its pick list come from
+// the grid.
+class TMGridInplaceEdit : public TMInplaceEditList {
+ public:
+  using TMInplaceEditList::TMInplaceEditList;
+
+  void OpenList() override;
+
+ protected:
+  void ButtonClicked() override;
+};
+
+// The drop-down list: a floating window that never takes the focus, so the
+// editor keeps it and hands the list its keys. Typing selects the first item
+// that starts with what was typed within two seconds.
+class TPopupListbox : public QListWidget {
+ public:
+  explicit TPopupListbox(TMInplaceEditList* AEditor);
+
+  Platform::TStrings& Items() { return FItems; }
+  // The height of one item in the list's font.
+  int ItemHeight() const;
+  QString SearchText() const { return FSearchText; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+
+ private:
+  // Extends the search by Ch, or starts it anew after a pause.
+  void Search(QChar Ch);
+
+  TMInplaceEditList* FEditor;
+  Platform::TListBoxStrings FItems;
+  QString FSearchText;
+  quint32 FSearchTickCount = 0;
+};
+
+// The character typed into the grid that opened the editor, handed to the
+// editor once it has loaded and selected the cell's text.
+class TTypedCharEvent : public QEvent {
  public:
   static QEvent::Type EventType();
-  explicit TPostedCharEvent(QChar Ch) : QEvent(EventType()), Char(Ch) {}
+  explicit TTypedCharEvent(QChar Ch) : QEvent(EventType()), Char(Ch) {}
   QChar Char;
 };
 

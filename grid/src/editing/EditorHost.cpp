@@ -42,9 +42,13 @@ void TMCustomGrid::SetEditorMode(bool Value) {
 
 void TMCustomGrid::OpenEditorWithChar(QChar Ch) {
   OpenEditor();
-  // Posted, not sent: the editor first takes the focus and selects the
-  // loaded text, which the character then replaces.
-  if (FInplaceEdit) QCoreApplication::postEvent(FInplaceEdit.get(), new TPostedCharEvent(Ch));
+  // The editor has loaded and selected the cell's text, which the character
+  // replaces. It is handed over at once: the keys typed after it reach the
+  // editor before anything posted now would, and would come first.
+  if (FInplaceEdit && FInplaceEdit->Visible()) {
+    TTypedCharEvent Typed(Ch);
+    QCoreApplication::sendEvent(FInplaceEdit.get(), &Typed);
+  }
 }
 
 TRect TMCustomGrid::InplaceEditorRect() {

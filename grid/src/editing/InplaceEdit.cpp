@@ -13,7 +13,7 @@ namespace MGrids {
 
 using namespace Platform;
 
-QEvent::Type TPostedCharEvent::EventType() {
+QEvent::Type TTypedCharEvent::EventType() {
   static const auto Type = static_cast<QEvent::Type>(QEvent::registerEventType());
   return Type;
 }
@@ -107,11 +107,10 @@ void TMInplaceEdit::LoadCellContents() {
   FMaxLength = FGrid->EditorMaxLength();
 }
 
-void TMInplaceEdit::EditorBoundsChanged() { SetFormattingRect(0); }
+void TMInplaceEdit::EditorBoundsChanged() { SetFormattingRect(2, 2); }
 
-void TMInplaceEdit::SetFormattingRect(int ButtonSpace, bool ButtonAtLeft) {
-  // Two pixels of air at the left, top and right, none at the bottom.
-  setViewportMargins(2 + (ButtonAtLeft ? ButtonSpace : 0), 2, 2 + (ButtonAtLeft ? 0 : ButtonSpace), 0);
+void TMInplaceEdit::SetFormattingRect(int Left, int Right) {
+  setViewportMargins(Left, 2, Right, 0);
   ensureCursorVisible();
 }
 
@@ -170,8 +169,8 @@ void TMInplaceEdit::mousePressEvent(QMouseEvent* Event) {
 }
 
 void TMInplaceEdit::mouseDoubleClickEvent(QMouseEvent* Event) {
-  Guarded([this] { DblClick(); });
   QPlainTextEdit::mouseDoubleClickEvent(Event);
+  Guarded([this] { DblClick(); });
 }
 
 void TMInplaceEdit::wheelEvent(QWheelEvent* Event) {

@@ -33,8 +33,8 @@ QString TMInplaceEdit::TypedCharacters(const QKeyEvent& Event) {
 }
 
 bool TMInplaceEdit::event(QEvent* Event) {
-  if (Event->type() == TPostedCharEvent::EventType()) {
-    QChar Ch = static_cast<TPostedCharEvent*>(Event)->Char;
+  if (Event->type() == TTypedCharEvent::EventType()) {
+    QChar Ch = static_cast<TTypedCharEvent*>(Event)->Char;
     Guarded([this, &Ch] {
       KeyPress(Ch);
       if (Ch.unicode() != 0) InsertTypedCharacter(Ch, nullptr);
@@ -57,15 +57,26 @@ bool TMInplaceEdit::event(QEvent* Event) {
       return true;
     }
   }
-  return QPlainTextEdit::event(Event);
+  switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      // The pointer over the editor's margins is the editor's: it never
+      // falls through to the grid underneath.
+      return true;
+    default:
+      return QPlainTextEdit::event(Event);
+  }
 }
 
 void TMInplaceEdit::keyPressEvent(QKeyEvent* Event) {
   Guarded([this, Event] {
     Word Key = VirtualKeyOf(Event->key());
     const bool HasKeyCode = Key != 0;
+    FDiscardChars = false;
     if (HasKeyCode) KeyDown(Key, ShiftStateOf(Event->modifiers()));
-    const QString Typed = TypedCharacters(*Event);
+    const QString Typed = FDiscardChars ? QString() : TypedCharacters(*Event);
     if (Typed.isEmpty()) {
       // Keys that type nothing (moving the caret, Delete) are the text
       // control's own, unless the handling above took them.

@@ -214,6 +214,8 @@ void TMCustomGrid::WMTimer(int) {
 }
 
 void TMCustomGrid::CMCancelMode() {
+  // A press held on the editor's button and its dropped list end as well.
+  if (FInplaceEdit) FInplaceEdit->CancelMode();
   TCustomControl::CMCancelMode();
   AbortMouseAction();
 }

@@ -38,7 +38,11 @@ TMCustomGrid::TMCustomGrid(QWidget* AOwner) : TCustomControl(AOwner) {
   CreateParams();
 }
 
-TMCustomGrid::~TMCustomGrid() = default;
+TMCustomGrid::~TMCustomGrid() {
+  // The editor goes first, and is no longer the grid's while it goes: the
+  // focus and cancel notifications its going sends find no editor.
+  FInplaceEdit.reset();
+}
 
 void TMCustomGrid::CreateParams() {
   setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -75,6 +79,7 @@ TGridDrawingStyle TMCustomGrid::ResolvedDrawingStyle() const {
 void TMCustomGrid::CreateWnd() {
   TCustomControl::CreateWnd();
   FInternalDrawingStyle = ResolvedDrawingStyle();
+  EraseScrollCorner();
 }
 
 void TMCustomGrid::ResetCellPositions() {
@@ -275,6 +280,7 @@ void TMCustomGrid::SetDefaultDrawing(bool Value) {
 void TMCustomGrid::SetColor(TColor Value) {
   if (Value == FColor) return;
   FColor = Value;
+  EraseScrollCorner();
   InvalidateAllCells();
 }
 

@@ -47,7 +47,8 @@ struct TWindowOperation {
 };
 
 // The application-wide handler of exceptions that reach an event handler
-// boundary. Unset, the message is written to the debug log.
+// boundary. Unset, a program with windows shows the message in a message
+// box; otherwise it goes to standard error.
 using TExceptionHandler = std::function<void(const std::exception&)>;
 void SetApplicationExceptionHandler(TExceptionHandler Handler);
 void HandleApplicationException(const std::exception& E);

@@ -7,6 +7,8 @@
 #include "platform/Colors.h"
 #include "platform/Types.h"
 
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace Platform {
@@ -24,6 +26,17 @@ void DrawThemedHeaderItem(TCanvas& Canvas, const QWidget* Control, const TRect& 
 // Draws the hot (selected) item of a popup menu filling R, shown only
 // inside Clip.
 void DrawThemedHotMenuItem(TCanvas& Canvas, const QWidget* Control, const TRect& R, const TRect& Clip);
+
+// The looks of a button inside a control.
+enum class TButtonState { Normal, Hot, Pressed, Disabled };
+
+// A push button filling R: themed, the style's button in the state;
+// classic, a raised two-pixel edge, flat when pressed.
+void DrawPushButtonFace(QPainter& Painter, const QWidget* Control, const QRect& R, TButtonState State,
+                        bool Themed);
+// A combo box's drop-down button filling R, the same way, with its arrow.
+void DrawDropDownButton(QPainter& Painter, const QWidget* Control, const QRect& R, TButtonState State,
+                        bool Themed);
 
 // The text colour of the hot popup-menu item.
 TColor ThemedHotMenuItemTextColor(const QWidget* Control);

@@ -1,0 +1,71 @@
+// Where the form's controls sit: the panel across the top at the height its
+// controls need, the grid filling the rest of the window whatever its size.
+// Every size comes from the controls' own size hints, so captions fit at any
+// font and scale, and the layouts mirror the whole form right to left.
+
+#include "Unit1.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Room for a short line of cell text in the memo, in average characters.
+constexpr int MemoColumns = 20;
+// Narrower than the style's margins, so the window can shrink to 700 pixels
+// across without cutting the panel.
+constexpr int PanelMargin = 6;
+
+}  // namespace
+
+void TForm1::ArrangeComponents() {
+  auto* Form = new QVBoxLayout(this);
+  Form->setContentsMargins(0, 0, 0, 0);
+  Form->setSpacing(0);
+  Form->addWidget(GroupBox2);
+  Form->addWidget(MStringGrid1, 1);
+  // However small the window, the panel keeps its height; the grid shrinks.
+  GroupBox2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+  auto* Counts = new QGridLayout;
+  Counts->addWidget(Label1, 0, 0);
+  Counts->addWidget(SpinEdit1, 0, 1);
+  Counts->addWidget(Label3, 0, 2);
+  Counts->addWidget(SpinEdit3, 0, 3);
+  Counts->addWidget(Label2, 1, 0);
+  Counts->addWidget(SpinEdit2, 1, 1);
+  Counts->addWidget(Label4, 1, 2);
+  Counts->addWidget(SpinEdit4, 1, 3);
+  auto* MergeButtons = new QHBoxLayout;
+  for (QPushButton* Button : {Button1, Button2, Button4}) MergeButtons->addWidget(Button);
+  Counts->addLayout(MergeButtons, 2, 0, 1, 4);
+
+  // The memo is as tall as the panel allows, under its button.
+  auto* Text = new QVBoxLayout;
+  Text->setSpacing(0);
+  Text->addWidget(Button3);
+  Text->addWidget(Memo1, 1);
+  Memo1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  Memo1->setMinimumWidth(Memo1->fontMetrics().averageCharWidth() * MemoColumns);
+
+  auto* Panel = new QHBoxLayout(GroupBox2);
+  Panel->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+  Panel->addLayout(Counts);
+  Panel->addLayout(Text);
+  Panel->addWidget(RadioGroup1, 0, Qt::AlignTop);
+  Panel->addWidget(RadioGroup2, 0, Qt::AlignTop);
+  Panel->addStretch(1);
+}
+
+void TForm1::PlaceOnScreen() {
+  // Centred on the work area of its screen; on a screen smaller than the
+  // form its title bar and top-left corner stay on screen.
+  const QRect Available = screen()->availableGeometry();
+  QRect Frame(QPoint(0, 0), size());
+  Frame.moveCenter(Available.center());
+  move(std::max(Frame.left(), Available.left()), std::max(Frame.top(), Available.top()));
+}
