@@ -20,6 +20,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace MGrids {
 
@@ -33,11 +34,37 @@ using Platform::TScrollStyle;
 std::array<TRect, 4> RectDifferenceBands(const TRect& R1, const TRect& R2);
 
 class TGridPainter;
+class TGridAccessible;
 
 class TMCustomGrid : public Platform::TCustomControl {
+  Q_OBJECT
+  // The published properties for Qt's property system; enumerations and the
+  // option set travel as int. A refused write leaves the grid as it was.
+  Q_PROPERTY(int ColCount READ ColCount WRITE WriteColCount)
+  Q_PROPERTY(int RowCount READ RowCount WRITE WriteRowCount)
+  Q_PROPERTY(int FixedCols READ FixedCols WRITE WriteFixedCols)
+  Q_PROPERTY(int FixedRows READ FixedRows WRITE WriteFixedRows)
+  Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE WriteDefaultColWidth)
+  Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE WriteDefaultRowHeight)
+  Q_PROPERTY(int GridLineWidth READ GridLineWidth WRITE WriteGridLineWidth)
+  Q_PROPERTY(int Options READ OptionBits WRITE WriteOptionBits)
+  Q_PROPERTY(int DrawingStyle READ DrawingStyle WRITE WriteDrawingStyle)
+  Q_PROPERTY(int BorderStyle READ BorderStyle WRITE WriteBorderStyle)
+  Q_PROPERTY(int ScrollBars READ ScrollBars WRITE WriteScrollBars)
+  Q_PROPERTY(int FixedColor READ FixedColor WRITE WriteFixedColor)
+  Q_PROPERTY(int GradientStartColor READ GradientStartColor WRITE WriteGradientStartColor)
+  Q_PROPERTY(int GradientEndColor READ GradientEndColor WRITE WriteGradientEndColor)
+  Q_PROPERTY(int Color READ Color WRITE WriteColor)
+  Q_PROPERTY(bool DefaultDrawing READ DefaultDrawing WRITE WriteDefaultDrawing)
+
  public:
   explicit TMCustomGrid(QWidget* AOwner = nullptr);
   ~TMCustomGrid() override;
+
+  // The merged area covering a cell, NoMergedRect when there is none, and
+  // every area. Neither touches the lookup cache that painting relies on.
+  TGridRect MergedAreaAt(int ACol, int ARow) const;
+  std::vector<TGridRect> MergedAreas() const;
 
   // Merging and splitting.
   int MergeCells(int ALeft, int ATop, int ARight, int ABottom);
@@ -108,8 +135,19 @@ class TMCustomGrid : public Platform::TCustomControl {
 
   TNotifyEvent OnClick;
 
+ Q_SIGNALS:
+  // Fired beside the events, once per change.
+  void currentCellChanged(int col, int row);
+  void selectionChanged();
+  void topLeftChanged(int leftCol, int topRow);
+  void mergedAreasChanged();
+  void columnMoved(int from, int to);
+  void rowMoved(int from, int to);
+  void cellButtonClicked(int col, int row);
+
  protected:
   friend class TMergedObjects;
+  friend class TGridAccessible;
 
   // Merged-area lookup; the answer is left in the cache fields below.
   bool IsMergedCell(int ACol, int ARow);
@@ -171,6 +209,9 @@ class TMCustomGrid : public Platform::TCustomControl {
   void SetTopLeftCell(int ALeft, int ATop);
   void RedrawSelectionChange(const TGridRect& OldSelection);
   void SnapSelectionToMergedArea();
+  // Tells Qt listeners and assistive technology what moved since the old
+  // current cell and selection.
+  void NotifyCurrentCellChanged(TGridCoord OldCurrent, const TGridRect& OldSelection);
   virtual bool CanSelectCell(int ACol, int ARow);
   virtual void Click();
 
@@ -267,7 +308,10 @@ class TMCustomGrid : public Platform::TCustomControl {
   void WMKillFocus(QWidget* Next) override;
   void DoExit() override;
   void CMFontChanged() override;
-  // The focus left the editor for Next, which is not the grid.
+  // The focus came to the editor from Previous, or left it for Next; the
+  // editor stands in for the grid, so from or to outside the grid it is
+  // the grid that is entered or left.
+  void EditorGotFocus(QWidget* Previous);
   void EditorLostFocus(QWidget* Next);
   // Whether W is the in-place editor or one of its parts.
   bool IsEditorWindow(const QWidget* W) const;
@@ -449,6 +493,28 @@ class TMCustomGrid : public Platform::TCustomControl {
   virtual void NotifyDesigner() {}
 
  private:
+  // Splits every area meeting Block and repaints; whether any area went.
+  bool SplitAreasIn(const TGridRect& Block);
+  // Property writes: a refused value is handed to the application's handler
+  // rather than thrown through Qt.
+  void WriteColCount(int Value);
+  void WriteRowCount(int Value);
+  void WriteFixedCols(int Value);
+  void WriteFixedRows(int Value);
+  void WriteDefaultColWidth(int Value);
+  void WriteDefaultRowHeight(int Value);
+  void WriteGridLineWidth(int Value);
+  int OptionBits() const;
+  void WriteOptionBits(int Value);
+  void WriteDrawingStyle(int Value);
+  void WriteBorderStyle(int Value);
+  void WriteScrollBars(int Value);
+  void WriteFixedColor(int Value);
+  void WriteGradientStartColor(int Value);
+  void WriteGradientEndColor(int Value);
+  void WriteColor(int Value);
+  void WriteDefaultDrawing(bool Value);
+
   void ReadColWidths(Platform::TReader& Reader);
   void WriteColWidths(Platform::TWriter& Writer);
   void ReadRowHeights(Platform::TReader& Reader);
@@ -462,6 +528,8 @@ class TMCustomGrid : public Platform::TCustomControl {
 // Adds owner drawing, the selection and edit events and the public cell
 // geometry.
 class TMCustomDrawGrid : public TMCustomGrid {
+  Q_OBJECT
+
  public:
   using TMCustomGrid::TMCustomGrid;
 
@@ -517,6 +585,8 @@ class TMCustomDrawGrid : public TMCustomGrid {
 
 // The draw grid with its properties and events published.
 class TMDrawGrid : public TMCustomDrawGrid {
+  Q_OBJECT
+
  public:
   using TMCustomDrawGrid::TMCustomDrawGrid;
 };
@@ -570,6 +640,8 @@ class TMStringGridStrings : public Platform::TStrings {
 // of its cells; objects stay per cell. Texts are drawn in one of nine box
 // positions or as a multi-line edit control lays them out.
 class TMStringGrid : public TMDrawGrid {
+  Q_OBJECT
+
  public:
   explicit TMStringGrid(QWidget* AOwner = nullptr);
   ~TMStringGrid() override;
@@ -598,6 +670,10 @@ class TMStringGrid : public TMDrawGrid {
   using TMCustomGrid::OnGetPickListitems;
   TButtonStyleChange OnCellButtonStyleChange;
   TTextAlignChange OnTextAlignChange;
+
+ Q_SIGNALS:
+  // A cell's text was written; for a merged area, the area's top-left cell.
+  void cellTextChanged(int col, int row);
 
  protected:
   friend class TMStringGridStrings;

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QPointer>
 
 namespace Platform {
@@ -34,26 +35,35 @@ bool IsInside(const QWidget* W, const QWidget* Control) {
 
 }  // namespace
 
+QWidget* PreviousFocusedWindow() { return LastFocusedWindow(); }
+
+bool IsWindowSwitch(Qt::FocusReason Reason) {
+  return Reason == Qt::ActiveWindowFocusReason || Reason == Qt::PopupFocusReason;
+}
+
 void TCustomControl::focusInEvent(QFocusEvent* Event) {
   QAbstractScrollArea::focusInEvent(Event);
+  FWindowSwitch = IsWindowSwitch(Event->reason());
   QWidget* Previous = LastFocusedWindow();
   Guarded([this, Previous] { WMSetFocus(Previous == this ? nullptr : Previous); });
 }
 
 void TCustomControl::focusOutEvent(QFocusEvent* Event) {
   QAbstractScrollArea::focusOutEvent(Event);
+  FWindowSwitch = IsWindowSwitch(Event->reason());
   // The application names the new focus before the old one hears of it.
   QWidget* Next = FocusedWindow();
   Guarded([this, Next] { WMKillFocus(Next == this ? nullptr : Next); });
 }
 
 void TCustomControl::WMSetFocus(QWidget* Previous) {
-  // A move of the focus among the control's own parts is no entering.
-  if (!IsInside(Previous, this)) DoEnter();
+  // A move of the focus among the control's own parts is no entering, and
+  // another window coming and going leaves the control its window's.
+  if (!FWindowSwitch && !IsInside(Previous, this)) DoEnter();
 }
 
 void TCustomControl::WMKillFocus(QWidget* Next) {
-  if (!IsInside(Next, this)) DoExit();
+  if (!FWindowSwitch && !IsInside(Next, this)) DoExit();
 }
 
 void TCustomControl::DoEnter() {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -61,7 +62,10 @@ TEST_F(DemoEditing, ChoosingFromACellsListAndClickingAnEllipsis) {
   ClickEditorButton();
   ASSERT_TRUE(Editor()->ListVisible());
   EXPECT_EQ(Editor()->PickList().Items().ToStringList(), (QStringList{"String1", "String2", "String3"}));
-  MGridsTest::SaveScreenshot(Form.grab().toImage(), QStringLiteral("demo-pick-list"));
+  // The list is a window of its own, drawn over the form where it shows.
+  QImage Shot = Form.grab().toImage();
+  QPainter(&Shot).drawPixmap(Form.mapFromGlobal(Editor()->PickList().pos()), Editor()->PickList().grab());
+  MGridsTest::SaveScreenshot(Shot, QStringLiteral("demo-pick-list"));
   Key(Qt::Key_Down);
   Key(Qt::Key_Down);
   Key(Qt::Key_Return);

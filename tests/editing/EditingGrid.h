@@ -68,6 +68,8 @@ class EditingFixture : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
     Grid->setFocus();
     Settle();
+    Grid->OnEnter = [this](Platform::TObject*) { ++Enters; };
+    Grid->OnExit = [this](Platform::TObject*) { ++Exits; };
   }
 
   // The grid goes before its window: closing the window moves the focus,
@@ -106,6 +108,9 @@ class EditingFixture : public testing::Test {
   QWidget Window;
   EditGrid* Grid = nullptr;
   QLineEdit* Other = nullptr;
+  // How often the grid was entered and left since the set-up.
+  int Enters = 0;
+  int Exits = 0;
 };
 
 }  // namespace EditingTest

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -22,8 +23,6 @@ TEST_F(EditorFocus, LeavingHidesAndCommitsKeepingTheModeAndComingBackReloads) {
   Grid->SetCells(1, 1, QStringLiteral("abc"));
   Press(Qt::Key_F2);
   Type(QStringLiteral("d"));
-  int Exits = 0;
-  Grid->OnExit = [&](Platform::TObject*) { ++Exits; };
   Grid->StartRecording();
   Other->setFocus();
   Settle();
@@ -51,9 +50,7 @@ TEST_F(EditorFocus, LeavingHidesAndCommitsKeepingTheModeAndComingBackReloads) {
 TEST_F(EditorFocus, FocusBetweenGridAndEditorNeitherHidesNorReloads) {
   Press(Qt::Key_F2);
   Type(QStringLiteral("x"));
-  int Enters = 0, Exits = 0;
-  Grid->OnEnter = [&](Platform::TObject*) { ++Enters; };
-  Grid->OnExit = [&](Platform::TObject*) { ++Exits; };
+  Enters = Exits = 0;
   Grid->setFocus();
   Settle();
   EXPECT_TRUE(EditorShown());
@@ -72,6 +69,64 @@ TEST_F(EditorFocus, AnEditorThatAlwaysShowsStaysWhenTheFocusLeaves) {
   Settle();
   EXPECT_TRUE(EditorShown());
   EXPECT_TRUE(Grid->EditorMode());
+}
+
+TEST_F(EditorFocus, ScrollingLeavesAHiddenEditorHidden) {
+  Grid->SetRowCount(30);
+  Grid->SetRow(5);
+  Press(Qt::Key_F2);
+  Type(QStringLiteral("x"));
+  Other->setFocus();
+  Settle();
+  ASSERT_FALSE(EditorShown());
+  Grid->SetTopRow(2);
+  EXPECT_FALSE(EditorShown());
+  Grid->setFocus();
+  Settle();
+  ASSERT_TRUE(EditorShown());
+  EXPECT_EQ(EditorRect(), Grid->CellRect(1, 5)) << "back over its cell where the view now shows it";
+}
+
+// Another window coming up (a message box, another program) is no leaving:
+// the editor keeps its text and selection and the grid fires no exit.
+TEST_F(EditorFocus, AnotherWindowLeavesTheEditorAsItWas) {
+  Press(Qt::Key_F2);
+  Type(QStringLiteral("abc"));
+  QWidget Elsewhere;
+  Elsewhere.show();
+  Elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Elsewhere));
+  EXPECT_EQ(Exits, 0);
+  EXPECT_TRUE(EditorShown());
+  Elsewhere.hide();
+  Window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+  Settle();
+  EXPECT_EQ(QApplication::focusWidget(), Editor());
+  EXPECT_EQ(EditorSelection(), std::make_pair(3, 3));
+  Type(QStringLiteral("d"));
+  EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("abcd"));
+  EXPECT_EQ(Enters, 0);
+}
+
+// With the editor always shown, clicking into it from another control
+// enters the grid, and leaving it again leaves it once.
+TEST_F(EditorFocus, EnteringAndLeavingThroughAnAlwaysShownEditorPairUp) {
+  Grid->SetOptions(Grid->Options() + goAlwaysShowEditor);
+  Other->setFocus();
+  Settle();
+  Enters = Exits = 0;
+  ASSERT_TRUE(EditorShown());
+  Grid->StartRecording();
+  QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+  Settle();
+  Grid->StopRecording();
+  EXPECT_EQ(QApplication::focusWidget(), Editor());
+  EXPECT_EQ(Enters, 1);
+  EXPECT_FALSE(Grid->RecordedOperations().empty()) << "the selection repaints in its focused look";
+  Other->setFocus();
+  Settle();
+  EXPECT_EQ(Exits, 1);
 }
 
 TEST_F(EditorFocus, TheEditorTakesTheGridsFont) {
@@ -98,6 +153,34 @@ TEST_F(EditorFocus, FormattingRectangleLeavesTwoPixelsAtTheLeftTopAndRight) {
   const QRect Text = Editor()->viewport()->geometry();
   const QSize Size = Editor()->size();
   EXPECT_EQ(Text, QRect(2, 2, Size.width() - 4, Size.height() - 2));
+}
+
+// A click on the grid's current cell opens the editor there; a second click,
+// on the editor, counts as a double click only when it comes quickly.
+TEST_F(EditorFocus, AQuickClickOnTheEditorTheGridOpenedIsADoubleClick) {
+  int DblClicks = 0;
+  Grid->OnDblClick = [&](Platform::TObject*) { ++DblClicks; };
+  const QPoint Cell = Grid->CellRect(1, 1).ToQRect().center();
+  auto Send = [](QWidget* Target, QEvent::Type Type, QPoint Pos, quint64 Time) {
+    QMouseEvent Event(Type, Pos, Target->mapToGlobal(Pos), Qt::LeftButton,
+                      Type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    Event.setTimestamp(Time);
+    QApplication::sendEvent(Target, &Event);
+  };
+  const quint64 Interval = QApplication::doubleClickInterval();
+  quint64 Time = 100000;
+  for (const quint64 Gap : {Interval / 4, Interval + 50}) {
+    SCOPED_TRACE(Gap);
+    Grid->CloseEditor();
+    DblClicks = 0;
+    Send(Grid->viewport(), QEvent::MouseButtonPress, Cell, Time);
+    Send(Grid->viewport(), QEvent::MouseButtonRelease, Cell, Time + 10);
+    ASSERT_TRUE(EditorShown());
+    Send(Editor()->viewport(), QEvent::MouseButtonPress, QPoint(4, 4), Time + Gap);
+    Send(Editor()->viewport(), QEvent::MouseButtonRelease, QPoint(4, 4), Time + Gap + 10);
+    EXPECT_EQ(DblClicks, Gap < Interval ? 1 : 0);
+    Time += 10 * Interval;
+  }
 }
 
 TEST_F(EditorFocus, MovingToAnEmptyRectangleHides) {

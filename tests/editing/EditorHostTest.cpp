@@ -175,6 +175,48 @@ TEST_F(EditorHost, AFailingCommitWhileTypingReachesTheApplicationHandler) {
   EXPECT_EQ(Shown, QStringLiteral("refused"));
 }
 
+// The editor holds a cell only once it has loaded it: whatever a failed
+// load left in the editor is never written anywhere.
+TEST_F(EditorHost, AFailingLoadCommitsNothing) {
+  struct TCase {
+    const char* Name;
+    std::function<void()> Fail;
+  };
+  const TCase Cases[] = {
+      {"text",
+       [&] {
+         Grid->OnGetEditText = [](Platform::TObject*, int, int ARow, QString&) {
+           if (ARow == 2) throw std::runtime_error("no text");
+         };
+       }},
+      {"button style",
+       [&] {
+         Grid->OnCellButtonStyleChange = [this](Platform::TObject*, int, int, MGrids::TCellButtonStyle&) {
+           if (Grid->Row() == 2) throw std::runtime_error("no style");
+         };
+       }},
+  };
+  Platform::SetApplicationExceptionHandler([](const std::exception&) {});
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Grid->SetOptions(Grid->Options() + goAlwaysShowEditor);
+    Grid->SetRow(1);
+    Grid->SetCells(1, 1, QStringLiteral("one"));
+    Grid->SetCells(1, 2, QStringLiteral("two"));
+    Case.Fail();
+    Press(Qt::Key_Down);
+    Grid->OnGetEditText = nullptr;
+    Grid->OnCellButtonStyleChange = nullptr;
+    Other->setFocus();
+    Settle();
+    Grid->setFocus();
+    Settle();
+    EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("one"));
+    EXPECT_EQ(Grid->Cells(1, 2), QStringLiteral("two"));
+  }
+  Platform::SetApplicationExceptionHandler({});
+}
+
 TEST_F(EditorHost, LengthLimitOfMinusOneForbidsEveryChange) {
   Grid->SetCells(1, 1, QStringLiteral("fixed"));
   Grid->MaxLength = [] { return -1; };

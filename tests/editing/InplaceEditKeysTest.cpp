@@ -118,6 +118,13 @@ TEST_F(EditorKeys, KeysTheGridRefusesAreNotTyped) {
   EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("ab"));
 }
 
+TEST_F(EditorKeys, TheGridsKeyPressHandlerChangesWhatIsTyped) {
+  Grid->OnKeyPress = [](Platform::TObject*, QChar& Key) { Key = Key.toUpper(); };
+  EditCell(1, 1, QString());
+  Type(QStringLiteral("ab"));
+  EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("AB"));
+}
+
 TEST_F(EditorKeys, F2RemovesTheSelectionAfterTheGridsKeyEvent) {
   EditCell(1, 1, QStringLiteral("abc"));
   Editor()->selectAll();
@@ -143,7 +150,7 @@ TEST_F(EditorKeys, TabMovesBetweenCellsOnlyWithTabsOn) {
   Grid->SetOptions(Grid->Options() + goTabs);
   Press(Qt::Key_Tab);
   EXPECT_EQ(Grid->Col(), 2);
-  EXPECT_NE(QApplication::focusWidget(), Other);
+  EXPECT_EQ(QApplication::focusWidget(), Grid) << "the cell moved; the editor closed";
 }
 
 TEST_F(EditorKeys, WheelOverTheEditorMovesTheGrid) {

@@ -95,6 +95,7 @@ class TMInplaceEdit : public QPlainTextEdit {
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
   void wheelEvent(QWheelEvent* Event) override;
+  void focusInEvent(QFocusEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;
   void contextMenuEvent(QContextMenuEvent* Event) override;
   bool canInsertFromMimeData(const QMimeData* Source) const override;

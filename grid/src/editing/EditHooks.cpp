@@ -18,6 +18,7 @@ TEditStyle TMCustomGrid::CellEditStyle(int, int) { return esSimple; }
 
 void TMCustomGrid::CellButtonClicked() {
   if (OnCellButtonClick) OnCellButtonClick(this);
+  Q_EMIT cellButtonClicked(FCurrent.X, FCurrent.Y);
 }
 
 void TMCustomGrid::DoColumnMoved(int, int) {}

@@ -74,9 +74,13 @@ void TMCustomGrid::UpdateInplaceEditor() {
     Load = false;
   }
   if (Load) {
+    // The editor holds the cell only once it has loaded it: a load that
+    // fails leaves nothing to commit anywhere.
+    FInplaceCol = -1;
+    FInplaceRow = -1;
+    FInplaceEdit->LoadCellContents();
     FInplaceCol = FCurrent.X;
     FInplaceRow = FCurrent.Y;
-    FInplaceEdit->LoadCellContents();
     FCanEditModify = FInplaceEdit->MaxLength() != -1;
     FInplaceEdit->selectAll();
   }

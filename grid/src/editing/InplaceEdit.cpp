@@ -169,6 +169,7 @@ void TMInplaceEdit::mousePressEvent(QMouseEvent* Event) {
 }
 
 void TMInplaceEdit::mouseDoubleClickEvent(QMouseEvent* Event) {
+  FClickTime = 0;
   QPlainTextEdit::mouseDoubleClickEvent(Event);
   Guarded([this] { DblClick(); });
 }
@@ -178,10 +179,19 @@ void TMInplaceEdit::wheelEvent(QWheelEvent* Event) {
   if (FGrid) FGrid->wheelEvent(Event);
 }
 
+void TMInplaceEdit::focusInEvent(QFocusEvent* Event) {
+  QPlainTextEdit::focusInEvent(Event);
+  QWidget* Previous = PreviousFocusedWindow();
+  if (FGrid && !IsWindowSwitch(Event->reason()))
+    Guarded([this, Previous] { FGrid->EditorGotFocus(Previous); });
+}
+
 void TMInplaceEdit::focusOutEvent(QFocusEvent* Event) {
   QPlainTextEdit::focusOutEvent(Event);
+  // Another window coming up (a message box, another program) leaves the
+  // editor its window's focused control; it gets the focus back after.
   QWidget* Next = QApplication::focusWidget();
-  if (FGrid) Guarded([this, Next] { FGrid->EditorLostFocus(Next); });
+  if (FGrid && !IsWindowSwitch(Event->reason())) Guarded([this, Next] { FGrid->EditorLostFocus(Next); });
 }
 
 void TMInplaceEdit::contextMenuEvent(QContextMenuEvent* Event) {

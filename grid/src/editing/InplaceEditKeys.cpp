@@ -206,7 +206,7 @@ void TMInplaceEdit::InsertTypedCharacter(QChar Key, QKeyEvent* Source) {
     QApplication::beep();
     return;
   }
-  if (Source && Code != u'\n') {
+  if (Source && Code != u'\n' && TypedCharacters(*Source) == QString(Key)) {
     // The text control does with the key what it always does: insert,
     // delete backwards, cut, copy, paste, undo.
     if (CanModify() || !ChangesText(*Source)) QPlainTextEdit::keyPressEvent(Source);

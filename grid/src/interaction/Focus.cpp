@@ -19,9 +19,13 @@ void TMCustomGrid::WMKillFocus(QWidget* Next) {
   if (FInplaceEdit && !IsEditorWindow(Next)) HideInplaceEditor();
 }
 
+void TMCustomGrid::EditorGotFocus(QWidget* Previous) {
+  if (Previous == this || IsEditorWindow(Previous)) return;
+  InvalidateRange(Selection());
+  DoEnter();
+}
+
 void TMCustomGrid::EditorLostFocus(QWidget* Next) {
-  // The editor stands in for the grid while it has the focus: the focus
-  // leaving it for another control leaves the grid.
   if (Next == this || IsEditorWindow(Next)) return;
   InvalidateRange(Selection());
   DoExit();

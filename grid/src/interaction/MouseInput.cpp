@@ -60,7 +60,7 @@ void TMCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
   }
   try {
     TCustomControl::MouseDown(Button, Shift, X, Y);
-  } catch (const std::exception&) {
+  } catch (...) {
     // A failing OnMouseDown handler does not undo the press: the action it
     // started goes on with its indicator and ends at the release.
   }

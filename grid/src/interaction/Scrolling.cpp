@@ -64,6 +64,7 @@ void TMCustomGrid::ApplyTopLeftMove(TGridCoord OldTopLeft) {
     InvalidateAllCells();
   }
   TopLeftCellChanged();
+  if (FTopLeft != OldTopLeft) Q_EMIT topLeftChanged(FTopLeft.X, FTopLeft.Y);
 }
 
 void TMCustomGrid::ScrollCells(int DX, int DY) {
@@ -126,8 +127,9 @@ void TMCustomGrid::ScrollCellsWithMetrics(int DX, int DY, const TGridMetrics& Me
 }
 
 void TMCustomGrid::TopLeftCellChanged() {
-  // The open editor moves with its cell; it is not reloaded.
-  if (FEditorMode && FInplaceEdit) FInplaceEdit->UpdateLoc(InplaceEditorRect());
+  // The shown editor moves with its cell; it is not reloaded. A hidden one
+  // holds no cell and stays hidden.
+  if (FEditorMode && FInplaceEdit && FInplaceEdit->Visible()) FInplaceEdit->UpdateLoc(InplaceEditorRect());
 }
 
 void TMCustomDrawGrid::TopLeftCellChanged() {

@@ -40,8 +40,10 @@ std::array<TRect, 4> RectDifferenceBands(const TRect& R1, const TRect& R2) {
 void TMCustomGrid::SetSelection(const TGridRect& Value) {
   const TGridRect OldSelection = Selection();
   FAnchor = Value.TopLeft();
+  const TGridCoord OldCurrent = FCurrent;
   FCurrent = Value.BottomRight();
   RedrawSelectionChange(OldSelection);
+  NotifyCurrentCellChanged(OldCurrent, OldSelection);
 }
 
 void TMCustomGrid::SetCurrentCell(int ACol, int ARow, bool WithAnchor, bool MakeVisible) {
@@ -67,6 +69,7 @@ void TMCustomGrid::SetCurrentCell(int ACol, int ARow, bool WithAnchor, bool Make
   RedrawSelectionChange(OldSelection);
   InvalidateCellAt(OldCurrent.X, OldCurrent.Y);
   InvalidateCellAt(ACol, ARow);
+  NotifyCurrentCellChanged(OldCurrent, OldSelection);
 }
 
 void TMCustomGrid::GoToCell(int ACol, int ARow, bool WithAnchor) {
@@ -86,6 +89,7 @@ void TMCustomGrid::ExtendSelection(TGridCoord ACell) {
     if (FOptions.Contains(goRowSelect)) FAnchor.X = FColCount - 1;
     ScrollCellIntoView(ACell);
     RedrawSelectionChange(OldSelection);
+    NotifyCurrentCellChanged(FCurrent, OldSelection);
   } else {
     SetCurrentCell(ACell.X, ACell.Y, true, true);
   }

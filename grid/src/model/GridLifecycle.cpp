@@ -3,6 +3,8 @@
 
 #include "MGrids.h"
 
+#include "../accessibility/GridAccessible.h"
+
 #include <algorithm>
 
 namespace MGrids {
@@ -21,6 +23,7 @@ const Platform::TInteractiveGestureOptions GridGestureOptions{
 }  // namespace
 
 TMCustomGrid::TMCustomGrid(QWidget* AOwner) : TCustomControl(AOwner) {
+  TGridAccessible::Attach(*this);
   FGradientEndColor = InitialGradientEndColor();
   FColor = Platform::clWindow;
   SetTabStop(true);

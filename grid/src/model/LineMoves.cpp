@@ -64,6 +64,7 @@ void TMCustomGrid::RelocateColumn(int FromIndex, int ToIndex) {
   // All rows of the columns in between, whichever rows are scrolled into view.
   InvalidateRange(MakeGridRect(std::min(FromIndex, ToIndex), 0, std::max(FromIndex, ToIndex), FRowCount - 1));
   DoColumnMoved(FromIndex, ToIndex);
+  Q_EMIT columnMoved(FromIndex, ToIndex);
   if (FColWidths.Present()) DoColWidthsChanged();
   UpdateInplaceEditor();
 }
@@ -80,6 +81,7 @@ void TMCustomGrid::RelocateRow(int FromIndex, int ToIndex) {
     InvalidateRange(
         MakeGridRect(0, std::min(FromIndex, ToIndex), FColCount - 1, std::max(FromIndex, ToIndex)));
   DoRowMoved(FromIndex, ToIndex);
+  Q_EMIT rowMoved(FromIndex, ToIndex);
   if (FRowHeights.Present()) DoRowHeightsChanged();
   UpdateInplaceEditor();
 }

@@ -12,9 +12,10 @@ int TMCustomGrid::MergeCells(int ALeft, int ATop, int ARight, int ABottom) {
   // An area that involves fixed cells lies wholly in the fixed columns or
   // wholly in the fixed rows; it never reaches from them into scrolled cells.
   if (IsFixedCell(ALeft, ATop) && !IsFixedCell(ARight, ABottom)) return 2;
-  SplitCells(ALeft, ATop, ARight, ABottom);
+  SplitAreasIn(MakeGridRect(ALeft, ATop, ARight, ABottom));
   FMergedObjects->AddArea(MakeGridRect(ALeft, ATop, ARight, ABottom));
   Refresh();
+  Q_EMIT mergedAreasChanged();
   return 0;
 }
 
@@ -22,9 +23,15 @@ int TMCustomGrid::MergeCells(const TGridRect& ASelection) {
   return MergeCells(ASelection.Left, ASelection.Top, ASelection.Right, ASelection.Bottom);
 }
 
-void TMCustomGrid::SplitCells(int ALeft, int ATop, int ARight, int ABottom) {
-  FMergedObjects->DeleteAreasIn(MakeGridRect(ALeft, ATop, ARight, ABottom));
+bool TMCustomGrid::SplitAreasIn(const TGridRect& Block) {
+  const int Before = FMergedObjects->Count();
+  FMergedObjects->DeleteAreasIn(Block);
   Refresh();
+  return FMergedObjects->Count() != Before;
+}
+
+void TMCustomGrid::SplitCells(int ALeft, int ATop, int ARight, int ABottom) {
+  if (SplitAreasIn(MakeGridRect(ALeft, ATop, ARight, ABottom))) Q_EMIT mergedAreasChanged();
 }
 
 void TMCustomGrid::SplitCells(int ACol, int ARow) { SplitCells(ACol, ARow, ACol, ARow); }
@@ -34,11 +41,28 @@ void TMCustomGrid::SplitCells(const TGridRect& ASelection) {
 }
 
 void TMCustomGrid::ClearMergedCells() {
+  const bool HadAreas = FMergedObjects->Count() > 0;
   FMergedObjects->ClearAreas();
   Refresh();
+  if (HadAreas) Q_EMIT mergedAreasChanged();
 }
 
 bool TMCustomGrid::IsMergedCell(int ACol, int ARow) { return FMergedObjects->FindCell(ACol, ARow); }
+
+TGridRect TMCustomGrid::MergedAreaAt(int ACol, int ARow) const {
+  // Asks the registry directly: IsMergedCell would overwrite the cache that
+  // painting and the callers of IsMergedCell read next.
+  const TMergedCellsItem* Area = FMergedObjects->AreaAt(ACol, ARow);
+  return Area ? Area->FMergedGridRect : NoMergedRect;
+}
+
+std::vector<TGridRect> TMCustomGrid::MergedAreas() const {
+  std::vector<TGridRect> Areas;
+  Areas.reserve(static_cast<std::size_t>(FMergedObjects->Count()));
+  for (int Index = 0; Index < FMergedObjects->Count(); ++Index)
+    Areas.push_back(FMergedObjects->ItemAt(Index)->FMergedGridRect);
+  return Areas;
+}
 
 bool TMCustomGrid::IsFixedCell(int ACol, int ARow) const {
   if (FFixedCols == 0 && FFixedRows == 0) return false;

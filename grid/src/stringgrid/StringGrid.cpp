@@ -105,6 +105,7 @@ void TMStringGrid::SetCells(int ACol, int ARow, const QString& Value) {
   ViewFor(ARow, false);
   CellChanged(ACol, ARow);
   RepaintNow();
+  Q_EMIT cellTextChanged(ACol, ARow);
 }
 
 Platform::TObject* TMStringGrid::Objects(int ACol, int ARow) const {

@@ -61,6 +61,8 @@ void Guarded(F&& Body) {
     Body();
   } catch (const std::exception& E) {
     HandleApplicationException(E);
+  } catch (...) {
+    HandleApplicationException(Exception(QStringLiteral("An exception of an unknown type was raised")));
   }
 }
 
@@ -76,6 +78,11 @@ QWidget* FocusedWindow();
 // Starts following the application's focus changes, so that a control
 // gaining the focus learns where it came from. Controls start it themselves.
 void StartFocusTracking();
+// During a focus event: the widget that had the focus before.
+QWidget* PreviousFocusedWindow();
+// Whether the focus moves because another window (or a popup) becomes
+// active: the control stays its window's focused control.
+bool IsWindowSwitch(Qt::FocusReason Reason);
 
 // A line drawn over the painted client area by inverting the pixels under
 // it, outside Paint (the sizing line and the move indicator). Points are
@@ -301,6 +308,8 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   // Hands a gesture event's pan to DoGesture; true when it was handled.
   bool PanGestureEvent(QEvent* Event);
 
+  // The focus event under way comes from another window becoming active.
+  bool FWindowSwitch = false;
   bool FHandleAllocated = false;
   bool FRecording = false;
   // What was invalidated and not painted yet, so Update paints exactly that.
