@@ -78,6 +78,9 @@ class TMInplaceEdit : public QPlainTextEdit {
   // What the memo itself does with a typed character that survived
   // KeyPress; Source is the key event that typed it, null for a posted one.
   void InsertTypedCharacter(QChar Key, QKeyEvent* Source);
+  // The text control's own handling of a key (moving the caret, deleting,
+  // the editing shortcuts), unless it would change a text the grid keeps.
+  void TextControlKey(QKeyEvent* Event);
   // Whether the grid lets the text change.
   bool CanModify() const;
   void MoveEditorWindow(const TRect& Loc, bool Redraw);

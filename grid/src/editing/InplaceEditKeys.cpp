@@ -80,8 +80,7 @@ void TMInplaceEdit::keyPressEvent(QKeyEvent* Event) {
     if (Typed.isEmpty()) {
       // Keys that type nothing (moving the caret, Delete) are the text
       // control's own, unless the handling above took them.
-      if ((Key != 0 || !HasKeyCode) && (CanModify() || !ChangesText(*Event)))
-        QPlainTextEdit::keyPressEvent(Event);
+      if (Key != 0 || !HasKeyCode) TextControlKey(Event);
       return;
     }
     for (QChar Ch : Typed) {
@@ -197,6 +196,11 @@ void TMInplaceEdit::KeyPress(QChar& Key) {
   }
 }
 
+void TMInplaceEdit::TextControlKey(QKeyEvent* Event) {
+  // Qt's own shortcuts that change the text obey the grid as the keys do.
+  if (CanModify() || !ChangesText(*Event)) QPlainTextEdit::keyPressEvent(Event);
+}
+
 void TMInplaceEdit::KeyUp(Word& Key, TShiftState Shift) { FGrid->KeyUp(Key, Shift); }
 
 void TMInplaceEdit::InsertTypedCharacter(QChar Key, QKeyEvent* Source) {
@@ -209,7 +213,7 @@ void TMInplaceEdit::InsertTypedCharacter(QChar Key, QKeyEvent* Source) {
   if (Source && Code != u'\n' && TypedCharacters(*Source) == QString(Key)) {
     // The text control does with the key what it always does: insert,
     // delete backwards, cut, copy, paste, undo.
-    if (CanModify() || !ChangesText(*Source)) QPlainTextEdit::keyPressEvent(Source);
+    TextControlKey(Source);
   } else if (Code == u'\b') {
     textCursor().deletePreviousChar();
   } else if (Inserts) {
