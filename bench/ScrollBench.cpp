@@ -78,7 +78,9 @@ void BM_FullRepaint(benchmark::State& State) {
   ScrollGrid& Grid = GridFor(State);
   for (auto _ : State) {
     Grid.DrawnCells = 0;
-    Grid.Repaint();
+    // Repaint is paced to the screen's frames; this paints every time.
+    Grid.Invalidate();
+    Grid.Update();
   }
   State.counters["cells"] = Grid.DrawnCells;
 }

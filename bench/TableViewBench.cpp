@@ -9,7 +9,14 @@
 //
 // Per case the two contenders run interleaved, 9 repetitions each; a
 // repetition times a batch of operations and keeps the mean, and the table
-// shows the median of the repetitions in microseconds. With --large the
+// shows the median of the repetitions in microseconds. Besides repaints of
+// a screen painted before (warm), each case paints screens never shown:
+// one-row scrolls walking down into new rows and thumb jumps to new windows
+// (cold). The first case also runs the loops a program runs on shown
+// controls: 10,000 cell writes against setData (the model emitting
+// dataChanged per write), batches of row writes inside BeginUpdate, and
+// 1,000 merges against setSpan with the view's repaint served after each
+// span; both sides get the event loop's turn after every 100 writes. With --large the
 // cases with 100,000 areas run too. A worst case merges every data cell of
 // a 1,000 x 1,000 grid into 2 x 2 areas. Last, the program runs itself once
 // per contender and size to measure peak memory, each in its own process.
@@ -20,6 +27,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QProcess>
 #include <QScrollBar>
@@ -49,12 +57,21 @@ constexpr int Batch = 10;
 // partial column have their texts too.
 constexpr int ShownCols = Width / CellWidth + 3;
 constexpr int ShownRows = Height / CellHeight + 4;
+// The loops a program runs on a shown control: cell writes, with the event
+// loop's turn after every batch, and merges.
+constexpr int Writes = 10'000;
+constexpr int WritesPerBatch = 100;
+constexpr int Merges = 1'000;
+// Each repetition of a loop is long already.
+constexpr int LoopRepetitions = 3;
 
 using Clock = std::chrono::steady_clock;
 
 QString DataText(int Row, int Col) { return QStringLiteral("r%1c%2").arg(Row).arg(Col); }
 
-// Read-only: every cell answers its coordinates, nothing is stored.
+// Every cell answers its coordinates until it is written; only written
+// cells are stored, and each write tells the view at once, as an editable
+// model does.
 class CoordModel : public QAbstractTableModel {
  public:
   CoordModel(int Rows, int Cols) : FRows(Rows), FCols(Cols) {}
@@ -62,12 +79,25 @@ class CoordModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& Parent = {}) const override { return Parent.isValid() ? 0 : FCols; }
   QVariant data(const QModelIndex& Index, int Role) const override {
     if (Role != Qt::DisplayRole || !Index.isValid()) return {};
+    if (!FWritten.isEmpty()) {
+      const auto Found = FWritten.constFind(KeyOf(Index));
+      if (Found != FWritten.cend()) return *Found;
+    }
     return DataText(Index.row(), Index.column());
+  }
+  bool setData(const QModelIndex& Index, const QVariant& Value, int Role) override {
+    if (Role != Qt::EditRole || !Index.isValid()) return false;
+    FWritten.insert(KeyOf(Index), Value.toString());
+    Q_EMIT dataChanged(Index, Index, {Qt::DisplayRole});
+    return true;
   }
 
  private:
+  static qint64 KeyOf(const QModelIndex& Index) { return (qint64(Index.row()) << 32) | Index.column(); }
+
   int FRows;
   int FCols;
+  QHash<qint64, QString> FWritten;
 };
 
 using MGrids::TGridCoord;
@@ -154,9 +184,9 @@ struct Contenders {
 
   // Texts for the window of data cells at (Row, Col) and the headers above
   // and beside it, as the view's headers number their sections from 1.
-  void StoreTexts(int Row, int Col) {
+  void StoreTexts(int Row, int Col, int Count = ShownRows) {
     if (!Grid) return;
-    for (int R = Row; R < std::min(Rows, Row + ShownRows); ++R) {
+    for (int R = Row; R < std::min(Rows, Row + Count); ++R) {
       Grid->SetCells(0, R + 1, QString::number(R + 1));
       for (int C = Col; C < std::min(Cols, Col + ShownCols); ++C)
         Grid->SetCells(C + 1, R + 1, DataText(R, C));
@@ -221,15 +251,16 @@ struct Row {
   std::string Name;
   double Grid;
   double View;
-  int GridPaints;
-  int ViewPaints;
+  // Viewport paints per timed operation; negative when not counted.
+  double GridPaints;
+  double ViewPaints;
 };
 std::vector<Row> Table;
 
 // Runs Grid and View alternately, which one goes first alternating too, so
 // drift in the machine falls on both.
 void Measure(const std::string& Name, Contenders& Pair, const std::function<void()>& Grid,
-             const std::function<void()>& View, int Ops = Batch) {
+             const std::function<void()>& View, int Ops = Batch, int Reps = Repetitions) {
   std::vector<double> GridTimes;
   std::vector<double> ViewTimes;
   Pair.GridPaints.Paints = 0;
@@ -245,7 +276,7 @@ void Measure(const std::string& Name, Contenders& Pair, const std::function<void
     for (int I = 0; I < Ops; ++I) Op();
     return MicrosSince(Start) / Ops;
   };
-  for (int Rep = 0; Rep < Repetitions; ++Rep) {
+  for (int Rep = 0; Rep < Reps; ++Rep) {
     if (Rep % 2 == 0) {
       GridTimes.push_back(TimeOf(Grid));
       ViewTimes.push_back(TimeOf(View));
@@ -254,16 +285,105 @@ void Measure(const std::string& Name, Contenders& Pair, const std::function<void
       GridTimes.push_back(TimeOf(Grid));
     }
   }
-  const int Timed = Repetitions * Ops;
+  const double Timed = double(Reps) * Ops;
   std::fprintf(stderr, "done: %s\n", Name.c_str());
   Table.push_back({Name, Median(GridTimes), Median(ViewTimes), (Pair.GridPaints.Paints - GridBefore) / Timed,
                    (Pair.ViewPaints.Paints - ViewBefore) / Timed});
 }
 
+// Top-left data cells of Count windows that no measurement showed before:
+// down the grid a window at a time, then on to the next band of columns,
+// starting one window in so the warm places stay apart.
+std::vector<std::pair<int, int>> FreshWindows(int Rows, int Cols, int Count) {
+  const int Down = std::max(1, (Rows - ShownRows) / ShownRows);
+  std::vector<std::pair<int, int>> Windows;
+  for (int K = 0; K < Count; ++K)
+    Windows.push_back({(1 + K % Down) * ShownRows, std::min(Cols - ShownCols, (1 + K / Down) * ShownCols)});
+  return Windows;
+}
+
+// A cell of the top-left window for write I, by grid coordinates; the view
+// writes the index one row and column up.
+TGridCoord WrittenCell(int I) { return {1 + I % 20, 1 + (I / 20) % 30}; }
+
+void WriteInView(CoordModel& Model, TGridCoord Cell, const QString& Text) {
+  Model.setData(Model.index(Cell.Y - 1, Cell.X - 1), Text, Qt::EditRole);
+}
+
+// The loops a program runs on shown controls, from the top-left window,
+// which they leave without areas.
+void RunLoops(const std::string& Case, Contenders& Pair) {
+  MGrids::TMStringGrid& Grid = *Pair.Grid;
+  QTableView& View = *Pair.View;
+  CoordModel& Model = *Pair.Model;
+  Pair.ShowAt(0, 0);
+
+  int GridWrite = 0;
+  int ViewWrite = 0;
+  // The event loop's turn comes between batches, for both alike.
+  auto AfterWrite = [](int& Count) {
+    if (++Count % WritesPerBatch == 0) QApplication::processEvents();
+  };
+  Measure(
+      Case + " 10,000 cell writes, per write", Pair,
+      [&] {
+        const TGridCoord Cell = WrittenCell(GridWrite);
+        Grid.SetCells(Cell.X, Cell.Y, QString::number(GridWrite));
+        AfterWrite(GridWrite);
+      },
+      [&] {
+        WriteInView(Model, WrittenCell(ViewWrite), QString::number(ViewWrite));
+        AfterWrite(ViewWrite);
+      },
+      Writes, LoopRepetitions);
+
+  // A row's strings written between BeginUpdate and EndUpdate; the view
+  // writes the same cells.
+  int GridBatch = 0;
+  int ViewBatch = 0;
+  Measure(
+      Case + " 100 row writes in BeginUpdate, per batch", Pair,
+      [&] {
+        const int Row = 1 + GridBatch++ % 30;
+        MGrids::TMStringGridStrings& Strings = Grid.Rows(Row);
+        Strings.BeginUpdate();
+        for (int I = 0; I < WritesPerBatch; ++I)
+          Strings.SetStrings(1 + I % 20, QString::number(I + GridBatch));
+        Strings.EndUpdate();
+        QApplication::processEvents();
+      },
+      [&] {
+        const int Row = 1 + ViewBatch++ % 30;
+        for (int I = 0; I < WritesPerBatch; ++I)
+          WriteInView(Model, {1 + I % 20, Row}, QString::number(I + ViewBatch));
+        QApplication::processEvents();
+      },
+      Writes / WritesPerBatch, LoopRepetitions);
+
+  // Areas over the top-left 64 x 64 cells, a fifth of them on screen; the
+  // view serves the repaint of each span before the next, as the grid shows
+  // each merge.
+  const std::vector<TGridCoord> Blocks = TileBlocks(64, 64);
+  int GridMerge = 0;
+  int ViewMerge = 0;
+  Measure(
+      Case + " 1,000 merges, shown, per merge", Pair,
+      [&] { MergeInGrid(Grid, Blocks[GridMerge++ % Merges]); },
+      [&] {
+        SpanInView(View, Blocks[ViewMerge++ % Merges]);
+        FlushView(View);
+      },
+      Merges, LoopRepetitions);
+  Grid.ClearMergedCells();
+  View.clearSpans();
+  QApplication::processEvents();
+}
+
 // GridRows and GridCols count the fixed row and column too, as RowCount and
 // ColCount do; the view has one data row and column fewer plus its headers.
 // Blocks are given by their top-left grid cells.
-void RunCase(const std::string& Case, int GridRows, int GridCols, const std::vector<TGridCoord>& Blocks) {
+void RunCase(const std::string& Case, int GridRows, int GridCols, const std::vector<TGridCoord>& Blocks,
+             bool Loops = false) {
   const int Rows = GridRows - 1;
   const int Cols = GridCols - 1;
   std::unique_ptr<Contenders> Pair = Build(Rows, Cols);
@@ -324,7 +444,11 @@ void RunCase(const std::string& Case, int GridRows, int GridCols, const std::vec
   for (const Place& At : {Place{"top", 0, 0}, Place{"middle", Rows / 2, Cols / 2}}) {
     Pair->ShowAt(At.Row, At.Col);
     Measure(
-        Case + " " + At.Name + " full repaint", *Pair, [&] { Grid.Repaint(); },
+        Case + " " + At.Name + " full repaint", *Pair,
+        [&] {
+          Grid.Invalidate();
+          Grid.Update();
+        },
         [&] {
           View.viewport()->update();
           View.horizontalHeader()->viewport()->update();
@@ -350,6 +474,50 @@ void RunCase(const std::string& Case, int GridRows, int GridCols, const std::vec
         });
     Pair->ShowAt(At.Row, At.Col);
   }
+
+  // One-row scrolls walking down into rows never shown, from a quarter down.
+  const int WalkRows = (Repetitions + 1) * Batch;
+  Grid.hide();
+  Pair->StoreTexts(Rows / 4, 0, ShownRows + WalkRows);
+  Pair->Show();
+  Pair->ShowAt(Rows / 4, 0);
+  Measure(
+      Case + " one-row scrolls into new rows", *Pair,
+      [&] {
+        Grid.SetTopRow(Grid.TopRow() + 1);
+        Grid.Update();
+      },
+      [&] {
+        QScrollBar* Bar = View.verticalScrollBar();
+        Bar->setValue(Bar->value() + 1);
+        FlushView(View);
+      });
+
+  // Thumb jumps, each to a window whose texts nothing has painted yet.
+  const std::vector<std::pair<int, int>> Windows = FreshWindows(Rows, Cols, WalkRows + 1);
+  // Stored hidden: on a shown grid each write would be shown, which is
+  // not what is measured here.
+  Grid.hide();
+  for (const auto& [Row, Col] : Windows) Pair->StoreTexts(Row, Col);
+  Pair->Show();
+  std::size_t GridJump = 0;
+  std::size_t ViewJump = 0;
+  Measure(
+      Case + " cold full repaint (thumb jump)", *Pair,
+      [&] {
+        const auto [Row, Col] = Windows[GridJump++];
+        Grid.SetTopRow(Row + 1);
+        Grid.SetLeftCol(Col + 1);
+        Grid.Update();
+      },
+      [&] {
+        const auto [Row, Col] = Windows[ViewJump++];
+        View.verticalScrollBar()->setValue(Row);
+        View.horizontalScrollBar()->setValue(Col);
+        FlushView(View);
+      });
+
+  if (Loops) RunLoops(Case, *Pair);
   Pair->Grid.reset();
   Pair->View.reset();
 }
@@ -360,11 +528,15 @@ void PrintTable() {
   for (const Row& R : Table) {
     std::printf("%-44s %12.1f %12.1f %8.3f", R.Name.c_str(), R.Grid, R.View, R.Grid / R.View);
     if (R.GridPaints >= 0)
-      std::printf(" %6d %6d\n", R.GridPaints, R.ViewPaints);
+      std::printf(" %6.3f %6.3f\n", R.GridPaints, R.ViewPaints);
     else
       std::printf(" %6s %6s\n", "-", "-");
   }
   std::printf("gpnt/vpnt: viewport paints per timed operation (grid/view); 0 means nothing was painted.\n");
+  std::printf(
+      "writes: the view's model emits dataChanged per write; both serve their pending events after"
+      " every %d writes, as an event loop between batches would.\n",
+      WritesPerBatch);
 }
 
 // Peak resident memory, in KB, of a process that built one contender (Side
@@ -381,7 +553,10 @@ long PeakMemoryOf(const std::string& Side, const std::string& Size) {
   Pair->Show();
   for (const auto& [Row, Col] : {std::pair{0, 0}, std::pair{Rows / 2, Cols / 2}}) {
     Pair->ShowAt(Row, Col);
-    if (Pair->Grid) Pair->Grid->Repaint();
+    if (Pair->Grid) {
+      Pair->Grid->Invalidate();
+      Pair->Grid->Update();
+    }
     if (Pair->View) {
       Pair->View->viewport()->update();
       FlushView(*Pair->View);
@@ -447,7 +622,7 @@ int main(int argc, char** argv) {
         std::printf("%s: %d areas do not fit apart in this grid, case skipped\n", Case.c_str(), Areas);
         continue;
       }
-      RunCase(Case, Rows, Cols, Blocks);
+      RunCase(Case, Rows, Cols, Blocks, Rows == 1'000 && Areas == 0);
     }
   }
   // Every data cell merged: 1,000 x 1,000 data cells in 250,000 areas.

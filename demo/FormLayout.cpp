@@ -43,6 +43,14 @@ void TForm1::ArrangeComponents() {
   auto* MergeButtons = new QHBoxLayout;
   for (QPushButton* Button : {Button1, Button2, Button4}) MergeButtons->addWidget(Button);
   Counts->addLayout(MergeButtons, 2, 0, 1, 4);
+  // Two to a row: four in one would make the panel wider than the narrowest
+  // window.
+  auto* ClipboardButtons = new QHBoxLayout;
+  for (QPushButton* Button : {CopyButton, PasteButton}) ClipboardButtons->addWidget(Button);
+  Counts->addLayout(ClipboardButtons, 3, 0, 1, 4);
+  auto* UndoButtons = new QHBoxLayout;
+  for (QPushButton* Button : {UndoButton, RedoButton}) UndoButtons->addWidget(Button);
+  Counts->addLayout(UndoButtons, 4, 0, 1, 4);
 
   // The memo is as tall as the panel allows, under its button.
   auto* Text = new QVBoxLayout;

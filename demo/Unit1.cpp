@@ -73,6 +73,11 @@ void TForm1::CreateComponents() {
                                 {QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT"),
                                  QStringLiteral("EDITCONTROL")},
                                 GroupBox2);
+  CopyButton = new QPushButton(QStringLiteral("Copy"), GroupBox2);
+  PasteButton = new QPushButton(QStringLiteral("Paste"), GroupBox2);
+  UndoButton = new QPushButton(QStringLiteral("Undo"), GroupBox2);
+  RedoButton = new QPushButton(QStringLiteral("Redo"), GroupBox2);
+  UndoStack = new QUndoStack(this);
   MStringGrid1 = new TMStringGrid(this);
 }
 
@@ -85,6 +90,12 @@ void TForm1::BindHandlers() {
     connect(Edit, &QSpinBox::valueChanged, this, Guarded([this] { SpinEdit1Change(); }));
   for (QSpinBox* Edit : {SpinEdit3, SpinEdit4})
     connect(Edit, &QSpinBox::valueChanged, this, Guarded([this] { SpinEdit4Change(); }));
+  connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyButtonClick(); }));
+  connect(PasteButton, &QPushButton::clicked, this, Guarded([this] { PasteButtonClick(); }));
+  connect(UndoButton, &QPushButton::clicked, UndoStack, &QUndoStack::undo);
+  connect(RedoButton, &QPushButton::clicked, UndoStack, &QUndoStack::redo);
+  connect(UndoStack, &QUndoStack::canUndoChanged, UndoButton, &QPushButton::setEnabled);
+  connect(UndoStack, &QUndoStack::canRedoChanged, RedoButton, &QPushButton::setEnabled);
   RadioGroup1->OnClick = Guarded([this] { RadioGroup1Click(); });
   RadioGroup2->OnClick = Guarded([this] { RadioGroup1Click(); });
 
@@ -122,6 +133,10 @@ void TForm1::FormCreate() {
   SpinEdit3->setMaximum(Grid.ColCount() - 1);
   SpinEdit4->setMaximum(Grid.RowCount() - 1);
   AlignObj = std::make_unique<TGridAlignments>();
+  Grid.SetUndoStack(UndoStack);
+  Grid.SetSpreadsheetKeys(true);
+  UndoButton->setEnabled(UndoStack->canUndo());
+  RedoButton->setEnabled(UndoStack->canRedo());
 }
 
 TTextAlign TForm1::CellAlignment(int ACol, int ARow) {
@@ -172,6 +187,13 @@ void TForm1::Button2Click() { MStringGrid1->SplitCells(GridRect); }
 void TForm1::Button4Click() { MStringGrid1->ClearMergedCells(); }
 
 void TForm1::Button3Click() { MStringGrid1->SetCells(GridRect.Left, GridRect.Top, Memo1->toPlainText()); }
+
+void TForm1::CopyButtonClick() { MStringGrid1->CopyToClipboard(GridRect); }
+
+void TForm1::PasteButtonClick() {
+  // A clipboard that holds no cells is told as the program's errors are.
+  if (!MStringGrid1->PasteFromClipboard()) throw EInvalidGridOperation(MStringGrid1->LastPasteError());
+}
 
 void TForm1::SpinEdit1Change() {
   if (!isVisible()) return;

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QUndoStack>
 #include <QWidget>
 
 #include <memory>
@@ -60,6 +61,12 @@ class TForm1 : public QWidget {
   QPlainTextEdit* Memo1;
   TRadioGroup* RadioGroup1;
   TRadioGroup* RadioGroup2;
+  // The clipboard and the undo history of the grid's changes.
+  QPushButton* CopyButton;
+  QPushButton* PasteButton;
+  QPushButton* UndoButton;
+  QPushButton* RedoButton;
+  QUndoStack* UndoStack;
 
   // The block marked with the mouse, the cell of the last left press and the
   // alignment table.
@@ -87,6 +94,8 @@ class TForm1 : public QWidget {
   void SpinEdit1Change();
   void SpinEdit4Change();
   void RadioGroup1Click();
+  void CopyButtonClick();
+  void PasteButtonClick();
   void MStringGrid1MouseDown(Platform::TMouseButton Button, int X, int Y);
   void MStringGrid1MouseMove(Platform::TShiftState Shift, int X, int Y);
   void MStringGrid1DrawCell(int ACol, int ARow, const Platform::TRect& Rect);

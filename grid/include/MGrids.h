@@ -6,6 +6,7 @@
 // interaction/, editing/, stringgrid/). Pieces that are classes of their own
 // have their own headers under mgrids/.
 
+#include "mgrids/CellBlock.h"
 #include "mgrids/ExtentArray.h"
 #include "mgrids/GridMetrics.h"
 #include "mgrids/GridTypes.h"
@@ -17,7 +18,12 @@
 #include "platform/Controls.h"
 #include "platform/Strings.h"
 
+#include <QIODevice>
+#include <QPointer>
+#include <QUndoStack>
+
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -209,6 +215,17 @@ class TMCustomGrid : public Platform::TCustomControl {
   void SetTopLeftCell(int ALeft, int ATop);
   void RedrawSelectionChange(const TGridRect& OldSelection);
   void SnapSelectionToMergedArea();
+  // The part of the area found by the last lookup that the current cell and
+  // the selection may cover: an area may reach past counts that shrank after
+  // it was merged, or into lines that became fixed.
+  TGridRect MergedAreaInGrid() const;
+  // Keep the current cell and the anchor, and the top-left cell, in the
+  // grid after its counts changed.
+  void ClampCellsToCounts();
+  void ClampTopLeftToCounts();
+  // After a fixed count changed: the view, the current cell and the anchor
+  // go back to the first scrolled cell, the whole control repaints.
+  void MoveToFirstScrolledCell();
   // Tells Qt listeners and assistive technology what moved since the old
   // current cell and selection.
   void NotifyCurrentCellChanged(TGridCoord OldCurrent, const TGridRect& OldSelection);
@@ -491,9 +508,27 @@ class TMCustomGrid : public Platform::TCustomControl {
   // Tells a form designer that a mouse action changed the grid; there is none
   // to tell unless a descendant brings one.
   virtual void NotifyDesigner() {}
+  // Undo recording: the base grid keeps no history and only runs Change; a
+  // descendant with an undo stack records what Change does to the merged
+  // areas meeting Block, or the line move.
+  virtual void RecordAreaChange(const QString& ActionText, const TGridRect& Block,
+                                const std::function<void()>& Change) {
+    (void)ActionText;
+    (void)Block;
+    Change();
+  }
+  virtual void RecordLineMove(TMovedCell MovedCell, int FromIndex, int ToIndex, const std::function<void()>& Change) {
+    (void)MovedCell;
+    (void)FromIndex;
+    (void)ToIndex;
+    Change();
+  }
+  // Counts the editor's loads and hides: the commits between two of them are
+  // one typing session, undone as one step.
+  int FEditSession = 0;
 
  private:
-  // Splits every area meeting Block and repaints; whether any area went.
+  // Splits every area meeting Block; whether any area went.
   bool SplitAreasIn(const TGridRect& Block);
   // Property writes: a refused value is handed to the application's handler
   // rather than thrown through Qt.
@@ -515,6 +550,9 @@ class TMCustomGrid : public Platform::TCustomControl {
   void WriteColor(int Value);
   void WriteDefaultDrawing(bool Value);
 
+  // The look's published properties and the merged areas in the stream.
+  void DefineLook(Platform::TFiler& Filer, const TMCustomGrid* Ancestor);
+  void DefineMergedCells(Platform::TFiler& Filer, const TMCustomGrid* Ancestor);
   void ReadColWidths(Platform::TReader& Reader);
   void WriteColWidths(Platform::TWriter& Writer);
   void ReadRowHeights(Platform::TReader& Reader);
@@ -666,6 +704,55 @@ class TMStringGrid : public TMDrawGrid {
   int CellTextWidth() const { return FCellTextWidth; }
   int CellTextHeight() const { return FCellTextHeight; }
 
+  // Undo: with a stack set, merges, splits, clearing the areas, committed
+  // edits, recorded block changes and line moves each push one command.
+  // The stack is not owned; nullptr records nothing. Writes through SetCells
+  // by themselves do not record: an application filling a grid by code
+  // should not fill the undo stack; wrap them in RecordBlockChange to record.
+  QUndoStack* UndoStack() const { return FUndoStack; }
+  void SetUndoStack(QUndoStack* Stack);
+  // Runs Change and records, as ONE command, what it did to Block (texts,
+  // objects, merged areas meeting it), the current cell, selection and
+  // counts. Without a stack it just runs Change.
+  void RecordBlockChange(const QString& ActionText, const TGridRect& Block, const std::function<void()>& Change);
+
+  // The whole grid (counts, fixed counts, sizes, texts, merged areas) in the
+  // versioned grid file format described in transfer/GridFile.cpp. Objects
+  // are not saved. A damaged file, or one of a newer version, raises
+  // EReadError and leaves the grid as it was; a device that cannot be read
+  // or written raises EReadError or EWriteError.
+  void SaveToStream(QIODevice& Device);
+  void LoadFromStream(QIODevice& Device);
+  void SaveToFile(const QString& FileName);
+  void LoadFromFile(const QString& FileName);
+
+  // The clipboard. A block travels as tab-separated text and as an HTML
+  // table in which each merged area is one spanning cell; an area reaching
+  // out of a copied block is copied clipped, with its text. Without a block
+  // the selection is copied, widened to the merged areas it meets.
+  void CopyToClipboard();
+  void CopyToClipboard(const TGridRect& Block);
+  // Copies the selection, then empties its texts as one undo step.
+  void CutToClipboard();
+  // Pastes at the selection's top-left cell as one undo step: the areas
+  // meeting the target are split first, the pasted areas merged. Clipped at
+  // the grid's edges unless PasteGrowsGrid. False, with LastPasteError
+  // saying why, when the clipboard holds nothing that reads as cells.
+  bool PasteFromClipboard();
+  std::unique_ptr<QMimeData> BlockMimeData(const TGridRect& Block);
+  bool PasteMimeData(const QMimeData& Data);
+  TCellBlock CellBlockOf(const TGridRect& Block);
+  // False, changing nothing, when At lies outside the grid or the block's
+  // areas are not disjoint areas inside it.
+  bool PasteCellBlock(const TCellBlock& Block, TGridCoord At);
+  QString LastPasteError() const { return FLastPasteError; }
+  bool PasteGrowsGrid() const { return FPasteGrowsGrid; }
+  void SetPasteGrowsGrid(bool Value) { FPasteGrowsGrid = Value; }
+  // Off by default: with it on and the editor closed, the grid takes the
+  // copy, cut, paste, undo and redo keys.
+  bool SpreadsheetKeys() const { return FSpreadsheetKeys; }
+  void SetSpreadsheetKeys(bool Value) { FSpreadsheetKeys = Value; }
+
   using TMCustomGrid::OnCellButtonClick;
   using TMCustomGrid::OnGetPickListitems;
   TButtonStyleChange OnCellButtonStyleChange;
@@ -677,6 +764,9 @@ class TMStringGrid : public TMDrawGrid {
 
  protected:
   friend class TMStringGridStrings;
+  friend class TGridSnapshot;
+  friend class TUnrecordedScope;
+  friend class TGridFileContents;
 
   void InitStorage();
   // The row list of ARow, created on the row's first write.
@@ -692,6 +782,12 @@ class TMStringGrid : public TMDrawGrid {
   TEditStyle CellEditStyle(int ACol, int ARow) override;
   void DoColumnMoved(int FromIndex, int ToIndex) override;
   void DoRowMoved(int FromIndex, int ToIndex) override;
+  void RecordAreaChange(const QString& ActionText, const TGridRect& Block,
+                        const std::function<void()>& Change) override;
+  void RecordLineMove(TMovedCell MovedCell, int FromIndex, int ToIndex, const std::function<void()>& Change) override;
+  // Writes an edit's text into the cell; with an undo stack, the commits of
+  // one typing session make one step.
+  void RecordCellEdit(int ACol, int ARow, const QString& Value);
 
   void PaintCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
   TTextAlign CellTextAlign(bool IsMerged, int ACol, int ARow);
@@ -709,9 +805,24 @@ class TMStringGrid : public TMDrawGrid {
   TCellButtonStyle FCellButtonStyle = btsAuto;
   int FCellTextWidth = 0;
   int FCellTextHeight = 0;
+  QPointer<QUndoStack> FUndoStack;
+  bool FSpreadsheetKeys = false;
+  bool FPasteGrowsGrid = false;
+  QString FLastPasteError;
+
+  bool event(QEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
 
  private:
   TStringSparseList* ExistingRow(int ARow) const;
+  // The clipboard's pieces: Block grown until no merged area reaches out of
+  // it, the writing of a pasted block into Target, emptying the texts of a
+  // block, and whether the event is a clipboard or undo key the grid takes
+  // (carrying it out when Run).
+  TGridRect WithWholeAreas(TGridRect Block) const;
+  void PlaceCellBlock(const TCellBlock& Block, const TGridRect& Target);
+  void ClearTexts(const TGridRect& Block);
+  bool SpreadsheetKey(const QKeyEvent& Event, bool Run);
   // Paints the text of the cell, or of the merged area painted at it.
   void DrawCellText(int ACol, int ARow, const TRect& ARect);
   // Repaints at once, except inside a paint, which shows the change anyway.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace Platform {
 
@@ -41,7 +43,31 @@ TCanvas::TCanvas(QPainter& Painter, const QRegion& PaintRegion, int ClientWidth,
 
 TRect TCanvas::MapRect(const TRect& R) const {
   if (!FMirrored) return R;
-  return {FClientWidth - R.Right, R.Top, FClientWidth - R.Left, R.Bottom};
+  return {SaturatedInt(std::int64_t{FClientWidth} - R.Right), R.Top,
+          SaturatedInt(std::int64_t{FClientWidth} - R.Left), R.Bottom};
+}
+
+QRect TCanvas::ShowableDeviceRect(const TRect& R, const TRect& Clip) const {
+  // Style elements are drawn whole, often into a buffer as large as the
+  // rectangle they are given: a cell far larger than the window would cost
+  // gigabytes. The part beyond what can show is cut off, keeping the
+  // device's size to spare on every side, so an element smaller than the
+  // window is drawn exactly as given and a larger one keeps its frame and
+  // shading around every pixel that shows.
+  const QRect Device = MapRect(R).ToQRect();
+  const QRect Showable = MapRect(Clip).ToQRect() & FClip.boundingRect();
+  if (Showable.isEmpty()) return Device;
+  const QPaintDevice* Target = FPainter.device();
+  const int SpareX = Target ? Target->width() : Showable.width();
+  const int SpareY = Target ? Target->height() : Showable.height();
+  const auto Cut = [](int Low, int High, int ShowLow, int ShowHigh, int Spare) {
+    return std::pair{std::max<std::int64_t>(Low, std::int64_t{ShowLow} - Spare),
+                     std::min<std::int64_t>(High, std::int64_t{ShowHigh} + Spare)};
+  };
+  const auto [Left, Right] = Cut(Device.left(), Device.right(), Showable.left(), Showable.right(), SpareX);
+  const auto [Top, Bottom] = Cut(Device.top(), Device.bottom(), Showable.top(), Showable.bottom(), SpareY);
+  return QRect(QPoint(SaturatedInt(Left), SaturatedInt(Top)),
+               QPoint(SaturatedInt(Right), SaturatedInt(Bottom)));
 }
 
 void TCanvas::FillDevice(const QRect& R, const QColor& Color, QPainter::CompositionMode Mode) {
@@ -137,14 +163,31 @@ void TCanvas::Segment(TPoint From, TPoint To) {
   const QPainter::CompositionMode Mode = CompositionOf(FPen.Mode);
   if (A.X == B.X || A.Y == B.Y) {
     const bool Horizontal = A.Y == B.Y;
-    const int Low = Horizontal ? std::min(A.X, B.X) : std::min(A.Y, B.Y);
-    const int High = Horizontal ? std::max(A.X, B.X) : std::max(A.Y, B.Y);
-    const int Across = (Horizontal ? A.Y : A.X) - Width / 2;
-    const int Dash = FPen.Style == psDot ? 1 : High - Low;
-    for (int At = Low; At < High; At += 2 * Dash) {
-      const int Length = std::min(Dash, High - At);
-      FillDevice(Horizontal ? QRect(At, Across, Length, Width) : QRect(Across, At, Width, Length), Color,
-                 Mode);
+    // Only what lies over the device is drawn, so a line or pen far larger
+    // than the window costs one window; a dotted line is cut by whole
+    // pairs of pixels, so its dots keep their places.
+    const QPaintDevice* Device = FPainter.device();
+    const std::int64_t Along = Device ? (Horizontal ? Device->width() : Device->height()) : 0;
+    const std::int64_t Across = Device ? (Horizontal ? Device->height() : Device->width()) : 0;
+    std::int64_t Low = Horizontal ? std::min(A.X, B.X) : std::min(A.Y, B.Y);
+    std::int64_t High = Horizontal ? std::max(A.X, B.X) : std::max(A.Y, B.Y);
+    std::int64_t Near = std::int64_t{Horizontal ? A.Y : A.X} - Width / 2;
+    std::int64_t Far = Near + Width;
+    if (Device) {
+      if (Low < 0) Low += -Low / 2 * 2;
+      High = std::min(High, Along);
+      Near = std::max<std::int64_t>(Near, 0);
+      Far = std::min(Far, Across);
+      if (Near >= Far) return;
+    }
+    const std::int64_t Dash = FPen.Style == psDot ? 1 : High - Low;
+    const int Thickness = static_cast<int>(Far - Near);
+    for (std::int64_t At = Low; At < High; At += 2 * Dash) {
+      const int Start = static_cast<int>(At);
+      const int Length = static_cast<int>(std::min(Dash, High - At));
+      const int Side = static_cast<int>(Near);
+      FillDevice(Horizontal ? QRect(Start, Side, Length, Thickness) : QRect(Side, Start, Thickness, Length),
+                 Color, Mode);
     }
     return;
   }

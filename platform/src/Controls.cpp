@@ -7,8 +7,13 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 namespace Platform {
 
@@ -49,6 +54,36 @@ void HandleApplicationException(const std::exception& E) {
                           QString::fromUtf8(E.what()));
   } else {
     std::fprintf(stderr, "%s\n", E.what());
+  }
+}
+
+namespace {
+// The type of the exception being handled, as a person reads it ("int").
+QString CurrentExceptionTypeName() {
+  const std::type_info* Type = abi::__cxa_current_exception_type();
+  if (!Type) return QStringLiteral("unknown type");
+  int Status = 0;
+  std::unique_ptr<char, void (*)(void*)> Demangled(
+      abi::__cxa_demangle(Type->name(), nullptr, nullptr, &Status), std::free);
+  return QString::fromUtf8(Status == 0 && Demangled ? Demangled.get() : Type->name());
+}
+}  // namespace
+
+void HandleCurrentException() {
+  // Whatever the handler does, nothing thrown here may leave: this runs at
+  // the boundary to Qt's event dispatch.
+  try {
+    try {
+      throw;
+    } catch (const std::exception& E) {
+      HandleApplicationException(E);
+    } catch (...) {
+      HandleApplicationException(
+          Exception(QStringLiteral("An exception of type %1 was raised and not handled")
+                        .arg(CurrentExceptionTypeName())));
+    }
+  } catch (...) {
+    std::fprintf(stderr, "The application's exception handler raised an exception\n");
   }
 }
 
@@ -115,7 +150,8 @@ void TCustomControl::RecreateWnd() {
 
 void TCustomControl::showEvent(QShowEvent* Event) {
   QAbstractScrollArea::showEvent(Event);
-  HandleNeeded();
+  // Creating the window sizes the view, which may run handlers that raise.
+  Guarded([this] { HandleNeeded(); });
   Guarded([this] { CMShowingChanged(); });
 }
 
@@ -158,7 +194,14 @@ void TCustomControl::Update() {
 void TCustomControl::Repaint() {
   Record({TWindowOperation::TKind::Repaint, ClientRect()});
   // A hidden control has nothing to paint: showing it paints it whole.
-  if (isVisible()) viewport()->repaint();
+  if (!isVisible()) return;
+  if (FPacer.PaintDue(FrameInterval(this))) {
+    viewport()->repaint();
+  } else {
+    // One paint served by the event loop shows every change of this frame.
+    FPendingRegion = QRegion(viewport()->rect());
+    viewport()->update();
+  }
 }
 
 void TCustomControl::paintEvent(QPaintEvent* Event) {
@@ -169,6 +212,9 @@ void TCustomControl::paintEvent(QPaintEvent* Event) {
   Guarded([this] { Paint(); });
   FCanvas = nullptr;
   if (!FOverlayLines.empty()) PaintOverlay(Painter, Event->region());
+  // Counted from the end: a paint that takes most of a frame still leaves
+  // the next frame to the program.
+  FPacer.Painted();
 }
 
 void TCustomControl::PaintOverlay(QPainter& Painter, const QRegion& Region) {

@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 namespace Platform {
@@ -51,6 +52,8 @@ void TCustomControl::SetUpScrollBars() {
     connect(ScrollBar, &QAbstractSlider::sliderMoved, this,
             [this, Bar](int Pos) { DeliverScrollCode(Bar, SB_THUMBTRACK, Pos); });
     connect(ScrollBar, &QAbstractSlider::sliderReleased, this, [this, Bar] { ScrollBarReleased(Bar); });
+    connect(ScrollBar, &QAbstractSlider::valueChanged, this,
+            [this, Bar](int Value) { ScrollBarValueChanged(Bar, Value); });
   }
   // The horizontal bar runs left to right in either layout direction; a
   // right-to-left control mirrors its thumb positions itself.
@@ -68,6 +71,26 @@ void TCustomControl::ScrollBarAction(int Bar, int Action) {
 
 void TCustomControl::ScrollBarReleased(int Bar) {
   DeliverScrollCode(Bar, SB_THUMBPOSITION, ScrollBarOf(*this, Bar)->sliderPosition());
+}
+
+void TCustomControl::ScrollBarValueChanged(int Bar, int Value) {
+  if (FWritingScrollBar) return;
+  // Code outside the control set the value (an application, a kinetic
+  // scroller, assistive technology): the control scrolls as if the thumb had
+  // been dragged there, and the bar then shows where the control went, which
+  // need not be where the caller put it.
+  DeliverScrollCode(Bar, SB_THUMBPOSITION, Value);
+  QScrollBar* ScrollBar = ScrollBarOf(*this, Bar);
+  if (ScrollBar->value() != FScrollBarValue[Bar])
+    WriteScrollBar(Bar, [&] { ScrollBar->setValue(FScrollBarValue[Bar]); });
+}
+
+void TCustomControl::WriteScrollBar(int Bar, const std::function<void()>& Write) {
+  {
+    const QScopedValueRollback<bool> Writing(FWritingScrollBar, true);
+    Write();
+  }
+  FScrollBarValue[Bar] = ScrollBarOf(*this, Bar)->value();
 }
 
 void TCustomControl::DeliverScrollCode(int Bar, int ScrollCode, int Pos) {
@@ -98,7 +121,7 @@ void TCustomControl::scrollContentsBy(int DX, int DY) {
 void TCustomControl::SetScrollRange(int Bar, int Min, int Max) {
   QScrollBar* ScrollBar = ScrollBarOf(*this, Bar);
   if (ScrollBar->minimum() == Min && ScrollBar->maximum() == Max) return;
-  ScrollBar->setRange(Min, Max);
+  WriteScrollBar(Bar, [&] { ScrollBar->setRange(Min, Max); });
   // Qt would show or hide the bar later; applying the policy again lays the
   // bars out now, so the client size is right when this returns.
   if (Bar == SB_HORZ) {
@@ -114,9 +137,14 @@ void TCustomControl::GetScrollRange(int Bar, int& Min, int& Max) const {
   Max = ScrollBar->maximum();
 }
 
-void TCustomControl::SetScrollPos(int Bar, int Pos) { ScrollBarOf(*this, Bar)->setValue(Pos); }
+void TCustomControl::SetScrollPos(int Bar, int Pos) {
+  WriteScrollBar(Bar, [&] { ScrollBarOf(*this, Bar)->setValue(Pos); });
+}
 
-int TCustomControl::GetScrollPos(int Bar) const { return ScrollBarOf(*this, Bar)->value(); }
+// The position the control last gave the bar: while a caller's value is
+// being turned into a scroll, the bar holds the caller's value, and the
+// control compares against its own.
+int TCustomControl::GetScrollPos(int Bar) const { return FScrollBarValue[Bar]; }
 
 int TCustomControl::GetSystemMetrics(int Index) const {
   // The thickness the scroll area lays each bar out with.

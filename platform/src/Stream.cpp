@@ -50,8 +50,16 @@ bool Holds(std::int32_t Value) {
 void TWriter::DefineProperty(const QString& Name, TReaderProc ReadData, TWriterProc WriteData, bool HasData) {
   (void)ReadData;
   if (!HasData || !WriteData) return;
-  WritePropName(Name);
-  WriteData(*this);
+  // A value that cannot be written takes its name with it: the stream never
+  // holds a property without its value.
+  const qsizetype Start = FBuffer.size();
+  try {
+    WritePropName(Name);
+    WriteData(*this);
+  } catch (...) {
+    FBuffer.truncate(Start);
+    throw;
+  }
 }
 
 void TWriter::WriteValue(TValueType Value) { FBuffer.append(char(Value)); }

@@ -1,6 +1,7 @@
 #include "platform/Themes.h"
 
 #include <qdrawutil.h>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -16,6 +17,25 @@ namespace {
 int& MajorVersion() {
   static int Version = 6;
   return Version;
+}
+
+// Draws a style element into an image of its own size, then the image: Qt
+// clips lines at the edge of the device they are drawn on, which can take
+// the corner pixel of an element that the window's edge cuts, and that
+// element would then differ from the same one fully in view.
+template <typename F>
+void DrawWhole(QPainter& Painter, const QRect& Element, F&& Draw) {
+  if (Element.isEmpty()) return;
+  const qreal Ratio = Painter.device() ? Painter.device()->devicePixelRatioF() : 1.0;
+  QImage Image((QSizeF(Element.size()) * Ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  Image.setDevicePixelRatio(Ratio);
+  Image.fill(Qt::transparent);
+  {
+    QPainter ImagePainter(&Image);
+    ImagePainter.translate(-Element.topLeft());
+    Draw(ImagePainter);
+  }
+  Painter.drawImage(Element.topLeft(), Image);
 }
 }  // namespace
 
@@ -47,7 +67,9 @@ void DrawThemedHotMenuItem(TCanvas& Canvas, const QWidget* Control, const TRect&
   Option.state &= ~QStyle::State_HasFocus;
   Canvas.DrawClipped(R, Clip, [&](QPainter& Painter, const QRect& Device) {
     Option.rect = Device;
-    Control->style()->drawControl(QStyle::CE_MenuItem, &Option, &Painter, Control);
+    DrawWhole(Painter, Device, [&](QPainter& Whole) {
+      Control->style()->drawControl(QStyle::CE_MenuItem, &Option, &Whole, Control);
+    });
   });
 }
 

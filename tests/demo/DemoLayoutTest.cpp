@@ -46,10 +46,11 @@ class DemoLayout : public testing::Test {
 
   // The panel's controls and the grid: every component the form lays out.
   std::vector<QWidget*> Components() {
-    return {Form.GroupBox2,   Form.Label1,      Form.Label2,    Form.Label3,    Form.Label4,
-            Form.SpinEdit1,   Form.SpinEdit2,   Form.SpinEdit3, Form.SpinEdit4, Form.Button1,
-            Form.Button2,     Form.Button3,     Form.Button4,   Form.Memo1,     Form.RadioGroup1,
-            Form.RadioGroup2, Form.MStringGrid1};
+    return {Form.GroupBox2,   Form.Label1,       Form.Label2,     Form.Label3,      Form.Label4,
+            Form.SpinEdit1,   Form.SpinEdit2,    Form.SpinEdit3,  Form.SpinEdit4,   Form.Button1,
+            Form.Button2,     Form.Button3,      Form.Button4,    Form.Memo1,       Form.RadioGroup1,
+            Form.RadioGroup2, Form.MStringGrid1, Form.CopyButton, Form.PasteButton, Form.UndoButton,
+            Form.RedoButton};
   }
 
   TForm1 Form;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -78,9 +79,10 @@ TEST_F(StandardViewTest, ACountChangeThatMovesTheViewRepaintsEverything) {
   Grid.SetTopLeftCell(10, 1);
   Grid.GoToCell(12, 1, true);
   const std::vector<TWindowOperation> Operations = Grid.OperationsOf([&] { Grid.SetColCount(5); });
-  EXPECT_EQ((TGridCoord{Grid.Col(), Grid.LeftCol()}), (TGridCoord{4, 4})) << "Col, LeftCol";
-  ASSERT_FALSE(Operations.empty());
-  EXPECT_EQ(Operations.back(), WholeControl);
+  // Column 4 scrolled into view, then the view pulled back to the last
+  // useful first column: columns 2 to 4 fill it.
+  EXPECT_EQ((TGridCoord{Grid.Col(), Grid.LeftCol()}), (TGridCoord{4, 2})) << "Col, LeftCol";
+  EXPECT_NE(std::find(Operations.begin(), Operations.end(), WholeControl), Operations.end());
 }
 
 TEST_F(StandardViewTest, TheCurrentCellIsPulledBackIntoTheGrid) {

@@ -60,6 +60,18 @@ const TSignalCase SignalCases[] = {
        G.SetCol(2);
      },
      0},
+    {"current column moved with its column", SIGNAL(currentCellChanged(int, int)),
+     [](SignalGrid& G) { G.Move(MGrids::MCol, 1, 6); }, 1},
+    {"current row untouched by a row move", SIGNAL(currentCellChanged(int, int)),
+     [](SignalGrid& G) { G.Move(MGrids::MRow, 6, 8); }, 0},
+    {"current cell pulled back by fewer columns", SIGNAL(currentCellChanged(int, int)),
+     [](SignalGrid& G) {
+       G.SetCol(9);
+       G.SetColCount(6);
+     },
+     2},
+    {"current cell reset by a fixed count", SIGNAL(currentCellChanged(int, int)),
+     [](SignalGrid& G) { G.SetFixedRows(2); }, 1},
     {"selection follows the current cell", SIGNAL(selectionChanged()), [](SignalGrid& G) { G.SetRow(2); }, 1},
     {"selection set", SIGNAL(selectionChanged()),
      [](SignalGrid& G) {

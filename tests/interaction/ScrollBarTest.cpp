@@ -4,6 +4,8 @@
 // scroll to.
 
 #include "InteractionGrid.h"
+#include "OnScreen.h"
+#include "Printers.h"
 
 #include <gtest/gtest.h>
 #include <QFontMetrics>
@@ -94,6 +96,55 @@ TEST_F(ScrollBars, TheBarHidesWhenEverythingFitsAndTheViewReturnsToTheStart) {
   EXPECT_EQ(Max, Min);
   EXPECT_FALSE(Bar(SB_VERT)->isVisible());
   EXPECT_EQ(Grid.TopRow(), Grid.FixedRows());
+}
+
+// Code outside the grid (an application, a kinetic scroller, assistive
+// technology) that sets a bar's value scrolls the grid as a thumb dragged
+// there does, and the bar ends showing the grid's own position.
+TEST_F(ScrollBars, AValueSetFromCodeScrollsLikeTheThumb) {
+  for (const bool Mirrored : {false, true}) {
+    Grid.setLayoutDirection(Mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    for (const int Which : {SB_VERT, SB_HORZ}) {
+      for (const int Value : {64, 127, 5, 0}) {
+        SCOPED_TRACE(testing::Message() << "bar " << Which << " value " << Value << " mirrored " << Mirrored);
+        InteractionGrid Dragged;
+        Dragged.SetColCount(GridLines);
+        Dragged.SetRowCount(GridLines);
+        Dragged.setLayoutDirection(Grid.layoutDirection());
+        Dragged.SetTopLeftCell(Grid.LeftCol(), Grid.TopRow());
+        Dragged.ShowWithSize(ViewWidth, ViewHeight);
+        QScrollBar* DraggedBar =
+            Which == SB_HORZ ? Dragged.horizontalScrollBar() : Dragged.verticalScrollBar();
+        DragThumb(DraggedBar, Value);
+
+        Bar(Which)->setValue(Value);
+
+        EXPECT_EQ(Grid.LeftCol(), Dragged.LeftCol());
+        EXPECT_EQ(Grid.TopRow(), Dragged.TopRow());
+        EXPECT_EQ(Bar(Which)->value(), DraggedBar->value());
+        const MGridsTest::TDifference Stale =
+            MGridsTest::DifferenceOf(MGridsTest::OnScreen(Grid), MGridsTest::FreshPaint(Grid));
+        EXPECT_EQ(Stale.Pixels, 0) << testing::PrintToString(Stale.Box);
+      }
+    }
+  }
+}
+
+TEST_F(ScrollBars, AValueBetweenTwoLinesPutsTheBarBackWhereTheGridIs) {
+  const int Rows = LastTopLeft().Y - 1;
+  ASSERT_LT(Rows, 127) << "value 1 must fall short of the second line";
+  Bar(SB_VERT)->setValue(1);
+  EXPECT_EQ(Grid.TopRow(), 1 + Platform::MulDiv(1, Rows, 127));
+  EXPECT_EQ(Bar(SB_VERT)->value(), Platform::MulDiv(Grid.TopRow() - 1, 127, Rows));
+}
+
+TEST_F(ScrollBars, OthersListeningToTheBarHearEveryMove) {
+  std::vector<int> Heard;
+  QObject::connect(Bar(SB_VERT), &QAbstractSlider::valueChanged, [&](int Value) { Heard.push_back(Value); });
+  Grid.SetTopRow(LastTopLeft().Y);
+  Bar(SB_VERT)->setValue(0);
+  EXPECT_EQ(Heard, (std::vector<int>{127, 0}));
+  EXPECT_EQ(Grid.TopRow(), 1);
 }
 
 // One column wider than the view scrolls by pixels over its overhang.

@@ -21,6 +21,20 @@ TEST_F(StandardView, WheelStepsIntoAndOutOfAMergedArea) {
   EXPECT_EQ(Rows, (std::vector<int>{3, 4, 3, 1}));
 }
 
+// An area right under the single fixed row: stepping up out of it has no
+// row to go to, and the current cell stays in the area, never in the fixed
+// row.
+TEST_F(StandardView, WheelUpOutOfAnAreaUnderTheFixedRowStaysInTheScrolledRows) {
+  ASSERT_EQ(Grid.FixedRows(), 1);
+  ASSERT_EQ(Grid.MergeCells(1, 1, 1, 2), 0);
+  ASSERT_EQ(Grid.Current(), (TGridCoord{1, 1}));
+  for (const int Notches : {-1, 1, 1}) {
+    TurnWheel(Grid, Notches);
+    EXPECT_GE(Grid.FCurrent.Y, Grid.FixedRows()) << "after " << Notches;
+    EXPECT_GE(Grid.Row(), Grid.FixedRows()) << "after " << Notches;
+  }
+}
+
 // A pan scrolls the view with the finger; what is left of a move after the
 // whole rows it made is kept for the next one.
 TEST_F(StandardView, PanKeepsTheMoveLeftOverFromWholeRows) {

@@ -114,7 +114,11 @@ TEST_F(StringGridViews, AnUpdateHoldsBackCellRedrawsUntilItsEndRedrawsAll) {
   Row.EndUpdate();
   EXPECT_FALSE(Grid.FUpdating);
   EXPECT_FALSE(Grid.FNeedsUpdating);
-  EXPECT_EQ(Grid.RecordedOperations().back().Kind, Platform::TWindowOperation::TKind::Invalidate);
+  // The whole grid is invalidated and shown at once.
+  const auto& Operations = Grid.RecordedOperations();
+  ASSERT_GE(Operations.size(), 2u);
+  EXPECT_EQ(Operations[Operations.size() - 2].Kind, Platform::TWindowOperation::TKind::Invalidate);
+  EXPECT_EQ(Operations.back().Kind, Platform::TWindowOperation::TKind::Repaint);
 
   // Outside an update the written cell is redrawn by itself.
   Grid.ClearRecordedOperations();

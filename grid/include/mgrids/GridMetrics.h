@@ -4,10 +4,19 @@
 
 #include "mgrids/ExtentArray.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
 namespace MGrids {
+
+// Line sizes and grid line widths are stored as callers set them, but the
+// geometry takes them within this many pixels either way: no screen comes
+// near it, so nothing shows differently, and a sum of a few of them, or of
+// a step per line over every line a grid can have, stays far inside the
+// 64-bit range and clamps cleanly into int.
+inline constexpr int MaxPixelExtent = 1 << 22;
+inline int PixelExtent(int Size) { return std::clamp(Size, -MaxPixelExtent, MaxPixelExtent); }
 
 // The extent of every line of one axis: the stored size, or the default when
 // no size is stored or the index is at or beyond the count.
@@ -18,11 +27,12 @@ class TExtentLookup {
       : FExtents(Extents), FCount(Count), FDefault(Default) {}
 
   int operator()(int Index) const {
-    return FExtents && FExtents->Present() && Index >= 0 && Index < FCount ? (*FExtents)[Index] : FDefault;
+    return PixelExtent(FExtents && FExtents->Present() && Index >= 0 && Index < FCount ? (*FExtents)[Index]
+                                                                                       : FDefault);
   }
   // True when every line has the default size, so sums are products.
   bool Uniform() const { return !FExtents || !FExtents->Present(); }
-  int Default() const { return FDefault; }
+  int Default() const { return PixelExtent(FDefault); }
 
  private:
   const TExtentArray* FExtents = nullptr;
@@ -47,11 +57,15 @@ struct TAxisMetrics {
   // long stretch of lines does not walk them.
   std::int64_t SpanOf(int First, int Last) const {
     if (Last < First) return 0;
-    if (CellExtent.Uniform()) return (std::int64_t{Last} - First + 1) * (CellExtent.Default() + LineWidth);
+    if (CellExtent.Uniform()) return (std::int64_t{Last} - First + 1) * UniformStep();
     std::int64_t Sum = 0;
-    for (int I = First; I <= Last; ++I) Sum += CellExtent(I) + LineWidth;
+    for (int I = First; I <= Last; ++I) Sum += StepOf(I);
     return Sum;
   }
+  // One line with its grid line, summed where a size near the int limits
+  // cannot overflow.
+  std::int64_t StepOf(int Index) const { return std::int64_t{CellExtent(Index)} + LineWidth; }
+  std::int64_t UniformStep() const { return std::int64_t{CellExtent.Default()} + LineWidth; }
 };
 
 struct TGridMetrics {

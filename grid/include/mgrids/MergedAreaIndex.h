@@ -43,6 +43,7 @@ class TMergedAreaIndex {
     const int Level = LevelFor(BlockAt(Position));
     ForEachTileOf(BlockAt(Position), Level, [&](std::uint64_t Key) { Place(Key, Position); });
     ++FLevelCounts[Level];
+    FLevelsInUse |= 1u << Level;
   }
 
   // Unfiles the block at Position, which must still be in the owner's array.
@@ -56,7 +57,7 @@ class TMergedAreaIndex {
       --FUsed;
       ++FRemoved;
     });
-    --FLevelCounts[Level];
+    if (--FLevelCounts[Level] == 0) FLevelsInUse &= ~(1u << Level);
   }
 
   // After the owner took positions out of its array: NewPositionOf maps every
@@ -70,13 +71,14 @@ class TMergedAreaIndex {
     std::vector<std::uint32_t>().swap(FSlots);
     FUsed = FRemoved = 0;
     FLevelCounts.fill(0);
+    FLevelsInUse = 0;
   }
 
   // The position of the block holding the cell, or -1.
   std::int64_t Find(int ACol, int ARow) const {
     if (ACol < 0 || ARow < 0 || FUsed == 0) return -1;
-    for (int Level = 0; Level < LevelCount; ++Level) {
-      if (FLevelCounts[Level] == 0) continue;
+    for (std::uint32_t Levels = FLevelsInUse; Levels != 0; Levels &= Levels - 1) {
+      const int Level = std::countr_zero(Levels);
       const int S = Shift(Level);
       // Blocks are disjoint: any block in the run that holds the cell is
       // the one, whichever tile it was filed under.
@@ -92,9 +94,8 @@ class TMergedAreaIndex {
   // the number of blocks to choose between the index and a plain scan.
   std::int64_t ProbeCost(const TGridRect& Block) const {
     std::int64_t Cost = 0;
-    for (int Level = 0; Level < LevelCount; ++Level) {
-      if (FLevelCounts[Level] == 0) continue;
-      const int S = Shift(Level);
+    for (std::uint32_t Levels = FLevelsInUse; Levels != 0; Levels &= Levels - 1) {
+      const int S = Shift(std::countr_zero(Levels));
       Cost += (std::int64_t{Block.Right >> S} - (Block.Left >> S) + 1) *
               (std::int64_t{Block.Bottom >> S} - (Block.Top >> S) + 1);
     }
@@ -106,9 +107,8 @@ class TMergedAreaIndex {
     std::vector<std::uint32_t> Found;
     const TGridRect Clipped{std::max(Block.Left, 0), std::max(Block.Top, 0), Block.Right, Block.Bottom};
     if (Clipped.Right < Clipped.Left || Clipped.Bottom < Clipped.Top || FUsed == 0) return Found;
-    for (int Level = 0; Level < LevelCount; ++Level) {
-      if (FLevelCounts[Level] == 0) continue;
-      ForEachTileOf(Clipped, Level, [&](std::uint64_t Key) {
+    for (std::uint32_t Levels = FLevelsInUse; Levels != 0; Levels &= Levels - 1) {
+      ForEachTileOf(Clipped, std::countr_zero(Levels), [&](std::uint64_t Key) {
         for (std::size_t Slot = Home(Key); FSlots[Slot] != Empty; Slot = Next(Slot))
           if (IsFiled(FSlots[Slot]) && GridRectsMeet(BlockAt(FSlots[Slot] - 1), Clipped))
             Found.push_back(FSlots[Slot] - 1);
@@ -197,6 +197,8 @@ class TMergedAreaIndex {
   std::size_t FUsed = 0;
   std::size_t FRemoved = 0;
   std::array<int, LevelCount> FLevelCounts{};
+  // Bit L is set while level L holds blocks: lookups visit only those.
+  std::uint32_t FLevelsInUse = 0;
 };
 
 }  // namespace MGrids

@@ -46,6 +46,10 @@ class TSparsePointerArray : public Platform::TObject {
   // negative Index.
   void** SlotAt(int Index);
   void StoreAt(int Index, void* Item);
+  // Moves every present item at or above From by Distance places; the
+  // slots they land on must be free or moving too. The cost follows the
+  // items present, not the span of indexes they cover.
+  void ShiftItems(int From, int Distance);
   // Calls ApplyFunction for every non-nil slot in ascending index order.
   int ForAll(const TSPAApplyFunction& ApplyFunction) const;
   void ResetHighBound();

@@ -83,6 +83,7 @@ void TMCustomGrid::UpdateInplaceEditor() {
     FInplaceRow = FCurrent.Y;
     FCanEditModify = FInplaceEdit->MaxLength() != -1;
     FInplaceEdit->selectAll();
+    ++FEditSession;
   }
   // Loading ran the grid's hooks, which may have changed what is showable.
   if (EditorCanShow()) FInplaceEdit->Move(InplaceEditorRect());
@@ -97,6 +98,7 @@ void TMCustomGrid::HideInplaceEditor() {
       Grid.FInplaceCol = -1;
       Grid.FInplaceRow = -1;
       Grid.FInplaceEdit->Hide();
+      ++Grid.FEditSession;
     }
   } Forget{*this};
   FlushEditorText();

@@ -72,7 +72,7 @@ bool TMInplaceEdit::event(QEvent* Event) {
 
 void TMInplaceEdit::keyPressEvent(QKeyEvent* Event) {
   Guarded([this, Event] {
-    Word Key = VirtualKeyOf(Event->key());
+    Word Key = VirtualKeyOf(*Event);
     const bool HasKeyCode = Key != 0;
     FDiscardChars = false;
     if (HasKeyCode) KeyDown(Key, ShiftStateOf(Event->modifiers()));
@@ -92,7 +92,7 @@ void TMInplaceEdit::keyPressEvent(QKeyEvent* Event) {
 }
 
 void TMInplaceEdit::keyReleaseEvent(QKeyEvent* Event) {
-  Word Key = VirtualKeyOf(Event->key());
+  Word Key = VirtualKeyOf(*Event);
   if (Key != 0 && FGrid) Guarded([this, &Key, Event] { KeyUp(Key, ShiftStateOf(Event->modifiers())); });
 }
 

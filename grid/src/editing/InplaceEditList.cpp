@@ -79,9 +79,9 @@ void TMInplaceEditList::KeyDown(Word& Key, TShiftState Shift) {
 
 void TMInplaceEditList::keyPressEvent(QKeyEvent* Event) {
   if (FEditStyle != esPickList) return TMInplaceEdit::keyPressEvent(Event);
-  Word Key = VirtualKeyOf(Event->key());
+  Word Key = VirtualKeyOf(*Event);
   Guarded([&] { ListKeys(Key, ShiftStateOf(Event->modifiers())); });
-  if (Key == 0 && VirtualKeyOf(Event->key()) != 0) return;
+  if (Key == 0 && VirtualKeyOf(*Event) != 0) return;
   // While the list is down, it navigates and searches with the keys.
   if (FListVisible && FPickList) {
     QApplication::sendEvent(FPickList.get(), Event);

@@ -65,10 +65,14 @@ void TMCustomGrid::PaintCellHighlight(const TRect& ARect, TGridDrawState, int AC
   const bool FirstColumn = ACol == FFixedCols;
   const bool LastColumn = ACol == FColCount - 1;
   if (FInternalDrawingStyle == gdsThemed && Win32MajorVersion() >= 6) {
-    // The region colour goes under the menu item's rounded ends. In a
+    // The region colour goes under the menu item's rounded ends. It is set
+    // here rather than taken from the cells painted before: a paint of the
+    // strip a scroll uncovered paints other cells first than a paint of the
+    // whole view, and the corners would differ between the two. In a
     // selected row the item is widened past the cell on the sides where the
     // row goes on, so the row reads as one item.
     C.Brush().SetStyle(bsSolid);
+    C.Brush().SetColor(FInternalColor);
     C.FillRect(ARect);
     TRect R = ARect;
     if (RowSelected) {

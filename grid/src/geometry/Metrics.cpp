@@ -15,14 +15,19 @@ int AxisCellAt(const TAxisMetrics& A, int N) {
   const int First = InFixed ? 0 : A.FirstScrollCell;
   const int Last = InFixed ? A.FixedCount - 1 : A.CellCount - 1;
   const int Start = InFixed ? 0 : A.FixedEnd;
-  const int Step = A.CellExtent.Default() + A.LineWidth;
-  if (!InFixed && A.CellExtent.Uniform() && Step > 0) {
-    const std::int64_t Index = First + (std::int64_t{N} - Start) / Step;
+  if (First > Last) return -1;
+  if (A.CellExtent.Uniform()) {
+    // Equal steps: the cell comes from a division, not a walk over lines.
+    // Steps that take no room only ever lower the end, so the first cell is
+    // the only one that can hold N.
+    const std::int64_t Step = A.UniformStep();
+    if (Step <= 0) return N < Start + Step ? First : -1;
+    const std::int64_t Index = First + std::max<std::int64_t>(0, std::int64_t{N} - Start) / Step;
     return Index <= Last ? static_cast<int>(Index) : -1;
   }
   std::int64_t End = Start;
   for (int I = First; I <= Last; ++I) {
-    End += A.CellExtent(I) + A.LineWidth;
+    End += A.StepOf(I);
     if (N < End) return I;
   }
   return -1;
@@ -37,18 +42,18 @@ int AxisCellOffset(const TAxisMetrics& A, int Index) {
     Offset = Index >= A.FirstScrollCell ? A.FixedEnd : 0;
   }
   if (Index <= Start) return static_cast<int>(Offset);
-  const int Step = A.CellExtent.Default() + A.LineWidth;
-  if (A.CellExtent.Uniform() && Step > 0) {
-    // Offsets only grow, so passing the view at the end means passing it on
-    // the way.
-    Offset += A.SpanOf(Start, Index - 1);
-    return Offset > A.ViewSize ? 0 : static_cast<int>(Offset);
+  if (A.CellExtent.Uniform()) {
+    // Equal steps move the offset one way: growing ones pass the view on
+    // the way exactly when they end past it, the others only at their first.
+    const std::int64_t End = Offset + A.SpanOf(Start, Index - 1);
+    const std::int64_t Furthest = A.UniformStep() > 0 ? End : Offset + A.UniformStep();
+    return Furthest > A.ViewSize ? 0 : ClampToInt(End);
   }
   for (int I = Start; I < Index; ++I) {
-    Offset += A.CellExtent(I) + A.LineWidth;
+    Offset += A.StepOf(I);
     if (Offset > A.ViewSize) return 0;
   }
-  return static_cast<int>(Offset);
+  return ClampToInt(Offset);
 }
 
 // The pixel span [Min, Max) of lines First .. Last; false when the whole
@@ -73,13 +78,20 @@ bool AxisSpan(const TAxisMetrics& A, int First, int Last, bool IncludeLine, int&
 
 // The smallest first scrolled cell for which Start is still fully visible.
 int AxisMaxFirstCell(const TAxisMetrics& A, int Start) {
-  int Result = Start;
   if (Start < A.FixedCount) return Start;
+  if (A.CellExtent.Uniform()) {
+    // Without sizes of their own the cells are all hidden, which are passed
+    // over, or all shown with the same step; a step that takes no room
+    // leaves room for every cell down to the fixed ones.
+    if (A.CellExtent.Default() <= 0) return Start;
+    if (A.UniformStep() <= 0) return A.FixedCount;
+  }
+  int Result = Start;
   std::int64_t Room = std::int64_t{A.ViewSize} + A.LineWidth;
   for (int I = Start; I >= A.FixedCount; --I) {
     const int Extent = A.CellExtent(I);
     if (Extent <= 0) continue;
-    Room -= Extent + A.LineWidth;
+    Room -= A.StepOf(I);
     if (Room < A.FixedEnd) {
       if (Result == Start && A.CellExtent(Start) <= 0) Result = I;
       break;
@@ -89,20 +101,45 @@ int AxisMaxFirstCell(const TAxisMetrics& A, int Start) {
   return Result;
 }
 
+// How many cells from the first scrolled one end within Limit when they all
+// have the same step, counting from End.
+std::int64_t UniformCellsWithin(const TAxisMetrics& A, std::int64_t End, std::int64_t Limit) {
+  const std::int64_t Cells = std::int64_t{A.CellCount} - A.FirstScrollCell;
+  const std::int64_t Step = A.UniformStep();
+  if (Cells <= 0) return 0;
+  // Steps that take no room end lowest last: the first decides for all.
+  if (Step <= 0) return End + Step <= Limit ? Cells : 0;
+  return Limit < End ? 0 : std::min(Cells, (Limit - End) / Step);
+}
+
 void VisibleCellPass(TAxisMetrics& A, int ViewSize) {
   A.ViewSize = ViewSize;
-  A.CellsEnd = A.FixedEnd;
-  A.LastFullEnd = A.FixedEnd;
   A.LastFullCell = A.FirstScrollCell;
-  for (int I = A.FirstScrollCell; I < A.CellCount; ++I) {
-    A.CellsEnd += A.CellExtent(I) + A.LineWidth;
-    if (A.CellsEnd > A.ViewSize + A.LineWidth) {
-      A.CellsEnd = A.ViewSize;
-      break;
+  const std::int64_t Limit = std::int64_t{ViewSize} + A.LineWidth;
+  std::int64_t End = A.FixedEnd;
+  std::int64_t LastFullEnd = A.FixedEnd;
+  bool PastView = false;
+  if (A.CellExtent.Uniform()) {
+    const std::int64_t Fit = UniformCellsWithin(A, End, Limit);
+    if (Fit > 0) {
+      A.LastFullCell = static_cast<int>(A.FirstScrollCell + Fit - 1);
+      End += Fit * A.UniformStep();
+      LastFullEnd = End;
     }
-    A.LastFullCell = I;
-    A.LastFullEnd = A.CellsEnd;
+    PastView = Fit < std::int64_t{A.CellCount} - A.FirstScrollCell;
+  } else {
+    for (int I = A.FirstScrollCell; I < A.CellCount; ++I) {
+      End += A.StepOf(I);
+      if (End > Limit) {
+        PastView = true;
+        break;
+      }
+      A.LastFullCell = I;
+      LastFullEnd = End;
+    }
   }
+  A.CellsEnd = PastView ? ViewSize : ClampToInt(End);
+  A.LastFullEnd = ClampToInt(LastFullEnd);
 }
 
 }  // namespace
@@ -110,7 +147,7 @@ void VisibleCellPass(TAxisMetrics& A, int ViewSize) {
 void TMCustomGrid::ComputeFixedMetrics(TGridMetrics& Metrics) {
   auto Fill = [this](TAxisMetrics& A, bool HasLines, int FixedCount, int FirstScrollCell, int CellCount,
                      const TExtentArray& Extents, int Default) {
-    A.LineWidth = HasLines ? FGridLineWidth : 0;
+    A.LineWidth = HasLines ? PixelExtent(FGridLineWidth) : 0;
     A.FixedCount = FixedCount;
     A.FirstScrollCell = FirstScrollCell;
     A.CellCount = CellCount;

@@ -37,16 +37,18 @@ void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, i
     const int Bottom = Y + M.Vert.CellExtent(Row);
     if (Y < Paint.Bottom) LastRowReached = Row;
     if (ShowsNothing(Row, Y, Bottom)) {
-      Y = Bottom + M.Vert.LineWidth;
+      Y = ClampToInt(std::int64_t{Bottom} + M.Vert.LineWidth);
       continue;
     }
     int X = StartX;
     // After a merged area the row goes on right of the area's rectangle.
+    // Offsets stay inside ClampToInt's range, so lines of negative size
+    // lower them without ever wrapping around.
     for (int Col = ACol; X < StopX && Col < Grid.FColCount; ++Col)
-      X = PaintCellAt(Col, Row, {X, Y, X + M.Horz.CellExtent(Col), Bottom}, StartX, StartY, Color,
-                      IncludeState) +
-          M.Horz.LineWidth;
-    Y = Bottom + M.Vert.LineWidth;
+      X = ClampToInt(std::int64_t{PaintCellAt(Col, Row, {X, Y, X + M.Horz.CellExtent(Col), Bottom}, StartX,
+                                              StartY, Color, IncludeState)} +
+                     M.Horz.LineWidth);
+    Y = ClampToInt(std::int64_t{Bottom} + M.Vert.LineWidth);
   }
 }
 

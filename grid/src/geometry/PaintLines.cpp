@@ -4,6 +4,7 @@
 #include "GridPainter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace MGrids {
 
@@ -16,9 +17,13 @@ void TGridPainter::PaintLines() {
     ExcludeMergedAreasFromLines();
 
   const TGridCoord TopLeft = Grid.FTopLeft;
-  MaxStroke = std::max(M.Horz.LastFullCell - TopLeft.X + Grid.FFixedCols,
-                       M.Vert.LastFullCell - TopLeft.Y + Grid.FFixedRows) +
-              3;
+  // Every line but a region's first lies at least a pixel past the one
+  // before, so no region needs more lines than the view has pixels, however
+  // many cells that take no room fit into it.
+  const std::int64_t CellsShown = std::max(std::int64_t{M.Horz.LastFullCell} - TopLeft.X + Grid.FFixedCols,
+                                           std::int64_t{M.Vert.LastFullCell} - TopLeft.Y + Grid.FFixedRows);
+  const std::int64_t PixelsShown = std::max(M.Horz.ViewSize, M.Vert.ViewSize);
+  MaxStroke = static_cast<int>(std::max<std::int64_t>(0, std::min(CellsShown, PixelsShown)) + 3);
   LinePoints.resize(2 * static_cast<std::size_t>(MaxStroke));
   LineCounts.assign(MaxStroke, 2);
   // Silver lines would vanish on a silver background.
@@ -101,7 +106,7 @@ void TGridPainter::PaintRegionLines(bool DoHorz, bool DoVert, int FirstCol, int 
 void TGridPainter::PaintAxisLines(const TAxisMetrics& Axis, int FirstCell, int Major, const TRect& Bounds,
                                   TColor Color) {
   if (Axis.LineWidth == 0) return;
-  Canvas.Pen() = {Color, Grid.FGridLineWidth, psSolid, pmCopy};
+  Canvas.Pen() = {Color, Axis.LineWidth, psSolid, pmCopy};
   const int Bound[4] = {Bounds.Left, Bounds.Top, Bounds.Right, Bounds.Bottom};
   const int Minor = Major ^ 1;
   int Cell = FirstCell;
@@ -120,10 +125,15 @@ void TGridPainter::PaintAxisLines(const TAxisMetrics& Axis, int FirstCell, int M
       Ends[1] = {Bound[2 + Minor], Line};
     }
     ++Count;
-    // Hidden cells take no room and get no line of their own.
-    do {
-      ++Cell;
-    } while (Cell <= Axis.LastFullCell && Axis.CellExtent(Cell) + Axis.LineWidth <= 0);
+    // Hidden cells take no room and get no line of their own; when every
+    // cell has the same size, either none is hidden or all are.
+    if (Axis.CellExtent.Uniform() && Axis.UniformStep() <= 0) {
+      Cell = std::max(Cell, Axis.LastFullCell) + 1;
+    } else {
+      do {
+        ++Cell;
+      } while (Cell <= Axis.LastFullCell && Axis.StepOf(Cell) <= 0);
+    }
     Line += Axis.CellExtent(Cell) + Axis.LineWidth;
     if (Line > Stop || Cell > Axis.LastFullCell || Count >= MaxStroke) break;
   }

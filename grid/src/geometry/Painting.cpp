@@ -80,7 +80,7 @@ void TGridPainter::Run() {
   RightBottomEdges = (VertLines ? BF_RIGHT : 0) | (HorzLines ? BF_BOTTOM : 0);
   LeftTopEdges = (VertLines ? BF_LEFT : 0) | (HorzLines ? BF_TOP : 0);
 
-  const int ScrolledStartX = M.Horz.FixedEnd - Grid.FColOffset;
+  const int ScrolledStartX = ClampToInt(std::int64_t{M.Horz.FixedEnd} - Grid.FColOffset);
   const TGridCoord TopLeft = Grid.FTopLeft;
   PaintCellRegion(0, 0, 0, 0, M.Horz.FixedEnd, M.Vert.FixedEnd, FixedCellColor, {gdFixed});
   PaintCellRegion(TopLeft.X, 0, ScrolledStartX, 0, M.Horz.CellsEnd, M.Vert.FixedEnd, FixedCellColor,

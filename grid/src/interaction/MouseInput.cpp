@@ -62,7 +62,9 @@ void TMCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
     TCustomControl::MouseDown(Button, Shift, X, Y);
   } catch (...) {
     // A failing OnMouseDown handler does not undo the press: the action it
-    // started goes on with its indicator and ends at the release.
+    // started goes on with its indicator and ends at the release. The
+    // application still hears of the failure.
+    Platform::HandleCurrentException();
   }
   FMouseButtonLeft = Button == Platform::mbLeft;
 }
@@ -80,7 +82,7 @@ bool TMCustomGrid::PressLeftButton(TShiftState Shift, int X, int Y) {
   }
   // A press anywhere in a merged area acts on its bottom-right cell.
   TGridCoord Cell = CellAtPoint(X, Y, M);
-  if (IsMergedCell(Cell.X, Cell.Y)) Cell = FMergedSelection.BottomRight();
+  if (IsMergedCell(Cell.X, Cell.Y)) Cell = MergedAreaInGrid().BottomRight();
   if (Cell.X < FFixedCols || Cell.Y < FFixedRows) {
     PressHeadingCell(Cell, X, Y);
   } else {

@@ -103,7 +103,9 @@ void TMCustomGrid::ApplyPixelScrollCode(int ScrollCode, int Pos, int Factor) {
   TGridMetrics M;
   ComputeMetrics(M);
   const int Available = ClientWidth() - M.Horz.FixedEnd;
-  const int MaxOffset = ColWidths(M.Horz.FirstScrollCell) - Available;
+  // The column's width as the geometry takes it, so that its overhang
+  // stays far inside int.
+  const int MaxOffset = M.Horz.CellExtent(M.Horz.FirstScrollCell) - Available;
   const int Digit = QFontMetrics(Font().Font).horizontalAdvance(QLatin1Char('0'));
   int N = FColOffset;
   switch (ScrollCode) {

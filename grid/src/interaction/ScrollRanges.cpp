@@ -28,7 +28,7 @@ void TMCustomGrid::UpdateScrollThumbs() {
   };
   if (AllowsHorz(FScrollBars)) {
     if (FColCount == 1) {
-      const int Overhang = ColWidths(M.Horz.FirstScrollCell) - (ClientWidth() - M.Horz.FixedEnd);
+      const int Overhang = M.Horz.CellExtent(M.Horz.FirstScrollCell) - (ClientWidth() - M.Horz.FixedEnd);
       // Empty space right of the column (the grid was widened): the column
       // moves back so its end meets the view's edge.
       if (FColOffset > 0 && Overhang < FColOffset) {
@@ -88,7 +88,7 @@ void TMCustomGrid::UpdateScrollRanges() {
       if (!AllowsHorz(Style)) return;
       // A single column scrolls by pixels over its overhang.
       if (FColCount == 1) {
-        SetScrollRange(SB_HORZ, 0, std::max(0, ColWidths(0) - ClientWidth()));
+        SetScrollRange(SB_HORZ, 0, std::max(0, PixelExtent(ColWidths(0)) - ClientWidth()));
         return;
       }
       const int MaxX = LastTopLeft().X;

@@ -32,7 +32,7 @@ std::optional<int> PixelDistance(const TAxisMetrics& A, int Old, int New) {
       if (Distance > Visible) return std::nullopt;
     }
   }
-  return static_cast<int>(Old < New ? -Distance : Distance);
+  return ClampToInt(Old < New ? -Distance : Distance);
 }
 
 // How far the far edge of a heading area that reaches from the fixed lines

@@ -60,7 +60,7 @@ void TMCustomGrid::SetCurrentCell(int ACol, int ARow, bool WithAnchor, bool Make
   if (MakeVisible) {
     // A merged area comes into view from its top-left cell.
     if (IsMergedCell(ACol, ARow)) {
-      ScrollCellIntoView(FMergedSelection.TopLeft());
+      ScrollCellIntoView(MergedAreaInGrid().TopLeft());
     } else {
       ScrollCellIntoView({ACol, ARow});
     }
@@ -76,7 +76,7 @@ void TMCustomGrid::GoToCell(int ACol, int ARow, bool WithAnchor) {
   // Every way into a merged area lands on its bottom-right cell, which the
   // keyboard's steps out of the area rely on.
   TGridCoord Target{ACol, ARow};
-  if (IsMergedCell(ACol, ARow)) Target = FMergedSelection.BottomRight();
+  if (IsMergedCell(ACol, ARow)) Target = MergedAreaInGrid().BottomRight();
   SetCurrentCell(Target.X, Target.Y, WithAnchor, true);
   UpdateInplaceEditor();
   Click();
@@ -97,7 +97,19 @@ void TMCustomGrid::ExtendSelection(TGridCoord ACell) {
 
 void TMCustomGrid::SnapSelectionToMergedArea() {
   const TGridRect Current = Selection();
-  if (IsMergedCell(Current.Left, Current.Top)) SetSelection(FMergedSelection);
+  if (IsMergedCell(Current.Left, Current.Top)) SetSelection(MergedAreaInGrid());
+}
+
+TGridRect TMCustomGrid::MergedAreaInGrid() const {
+  TGridRect Area = FMergedSelection;
+  Area.Right = std::min(Area.Right, FColCount - 1);
+  Area.Bottom = std::min(Area.Bottom, FRowCount - 1);
+  // An area that fixed counts changed under can reach from fixed lines into
+  // scrolled ones; the current cell and the selection stay in its scrolled
+  // part. A heading area, all fixed, stays whole.
+  if (Area.Right >= FFixedCols) Area.Left = std::max(Area.Left, FFixedCols);
+  if (Area.Bottom >= FFixedRows) Area.Top = std::max(Area.Top, FFixedRows);
+  return Area;
 }
 
 void TMCustomGrid::ScrollCellIntoView(TGridCoord ACell) {
@@ -120,6 +132,10 @@ void TMCustomGrid::ScrollCellIntoView(TGridCoord ACell) {
   } else if (ACell.Y > M.Vert.LastFullCell) {
     FTopLeft.Y = MaxCell.Y;
   }
+  // An area that reaches from fixed lines into scrolled ones comes into view
+  // from a fixed line, which shows anyway: the view never starts in one.
+  FTopLeft.X = std::max(FTopLeft.X, FFixedCols);
+  FTopLeft.Y = std::max(FTopLeft.Y, FFixedRows);
   ApplyTopLeftMove(OldTopLeft);
 }
 

@@ -146,14 +146,48 @@ void TMCustomGrid::ApplyCounts(const TGridMetrics& OldMetrics, TGridCoord OldCou
   Resize(FColWidths, FColCount, FDefaultColWidth);
   Resize(FTabStops, FColCount, 1);
   Resize(FRowHeights, FRowCount, FDefaultRowHeight);
+  // A single column's pixel offset means nothing once there are more.
+  if (FColCount != 1 && FColOffset != 0) {
+    FColOffset = 0;
+    InvalidateAllCells();
+  }
+  ClampCellsToCounts();
+  RedrawAfterCountChange(OldMetrics);
+  UpdateScrollRanges();
+  ClampTopLeftToCounts();
+  DoSizeChanged(OldCounts.X, OldCounts.Y);
+}
+
+void TMCustomGrid::ClampCellsToCounts() {
   TGridCoord NewCurrent = FCurrent;
   if (NewCurrent.Y >= FRowCount) NewCurrent.Y = FRowCount - 1;
   if (NewCurrent.X >= FColCount) NewCurrent.X = FColCount - 1;
   if (NewCurrent != FCurrent) SetCurrentCell(NewCurrent.X, NewCurrent.Y, true, true);
+  // OnSelectCell may refuse the clamped cell, but not keep one that no
+  // longer exists: the grid takes the clamped cell anyway.
+  if (FCurrent.X >= FColCount || FCurrent.Y >= FRowCount) {
+    const TGridRect OldSelection = Selection();
+    const TGridCoord OldCurrent = FCurrent;
+    CloseEditor();
+    FCurrent = NewCurrent;
+    FAnchor = NewCurrent;
+    if (FOptions.Contains(goRowSelect)) FAnchor.X = FColCount - 1;
+    InvalidateAllCells();
+    NotifyCurrentCellChanged(OldCurrent, OldSelection);
+  }
   if (FAnchor != NewCurrent) ExtendSelection(NewCurrent);
-  RedrawAfterCountChange(OldMetrics);
-  UpdateScrollRanges();
-  DoSizeChanged(OldCounts.X, OldCounts.Y);
+}
+
+void TMCustomGrid::ClampTopLeftToCounts() {
+  // The scroll bars pull the view back when they exist; without them the
+  // view must not start past the last useful top-left cell either.
+  TGridMetrics M;
+  ComputeMetrics(M);
+  const TGridCoord Max = MaxTopLeft({FColCount - 1, FRowCount - 1}, M);
+  const TGridCoord Old = FTopLeft;
+  FTopLeft.X = std::max(FFixedCols, std::min(FTopLeft.X, Max.X));
+  FTopLeft.Y = std::max(FFixedRows, std::min(FTopLeft.Y, Max.Y));
+  if (FTopLeft != Old) ApplyTopLeftMove(Old);
 }
 
 void TMCustomGrid::RedrawAfterCountChange(const TGridMetrics& OldMetrics) {
@@ -183,14 +217,21 @@ void TMCustomGrid::DoSizeChanged(int OldColCount, int OldRowCount) {
   (void)OldRowCount;
 }
 
+void TMCustomGrid::MoveToFirstScrolledCell() {
+  const TGridCoord OldCurrent = FCurrent;
+  const TGridRect OldSelection = Selection();
+  ResetCellPositions();
+  InvalidateAllCells();
+  NotifyCurrentCellChanged(OldCurrent, OldSelection);
+}
+
 void TMCustomGrid::SetFixedCols(int Value) {
   if (Value == FFixedCols) return;
   if (Value < 0) RaiseGridError(SIndexOutOfRange);
   if (Value >= FColCount) RaiseGridError(SFixedColTooBig);
   if (Value > FFirstTopLeftCoord.X) RaiseGridError(SFixedInMergedCell);
   FFixedCols = Value;
-  ResetCellPositions();
-  InvalidateAllCells();
+  MoveToFirstScrolledCell();
 }
 
 void TMCustomGrid::SetFixedRows(int Value) {
@@ -199,8 +240,7 @@ void TMCustomGrid::SetFixedRows(int Value) {
   if (Value >= FRowCount) RaiseGridError(SFixedRowTooBig);
   if (Value > FFirstTopLeftCoord.Y) RaiseGridError(SFixedInMergedCell);
   FFixedRows = Value;
-  ResetCellPositions();
-  InvalidateAllCells();
+  MoveToFirstScrolledCell();
 }
 
 void TMCustomGrid::SetOptions(TGridOptions Value) {

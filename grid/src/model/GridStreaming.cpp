@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <limits>
+#include <utility>
 
 namespace MGrids {
 
@@ -36,7 +39,118 @@ TGridOptions NamesToOptions(const QStringList& Names) {
   return Options;
 }
 
+constexpr int LastTextAlign = TO_EDITCONTROL;
+
+TGridRect ReadArea(Platform::TReader& Reader) {
+  TGridRect Area;
+  Area.Left = Reader.ReadInteger();
+  Area.Top = Reader.ReadInteger();
+  Area.Right = Reader.ReadInteger();
+  Area.Bottom = Reader.ReadInteger();
+  if (Area.Left < 0 || Area.Top < 0 || Area.Right < Area.Left || Area.Bottom < Area.Top)
+    throw Platform::EReadError(QStringLiteral("Invalid merged area"));
+  return Area;
+}
+
 }  // namespace
+
+void TMCustomGrid::DefineLook(Platform::TFiler& Filer, const TMCustomGrid* Ancestor) {
+  // Written when it differs from the ancestor's value or, without one, from
+  // a new grid's; an enumeration or colour as its integer value. A value
+  // outside the type's range is a damaged stream.
+  auto DefineValue = [&](const char* Name, int Value, bool Stored, int Lowest, int Highest,
+                         std::function<void(int)> Set) {
+    Filer.DefineProperty(
+        QLatin1String(Name),
+        [Set = std::move(Set), Lowest, Highest](Platform::TReader& R) {
+          const int Read = R.ReadInteger();
+          if (Read < Lowest || Read > Highest)
+            throw Platform::EReadError(QStringLiteral("Invalid property value"));
+          Set(Read);
+        },
+        [Value](Platform::TWriter& W) { W.WriteInteger(Value); }, Stored);
+  };
+  auto Differs = [this, Ancestor](int TMCustomGrid::*Field, int Default) {
+    return this->*Field != (Ancestor ? Ancestor->*Field : Default);
+  };
+  constexpr int AnyInt = std::numeric_limits<int>::min();
+  constexpr int MaxInt = std::numeric_limits<int>::max();
+  DefineValue("GridLineWidth", FGridLineWidth, Differs(&TMCustomGrid::FGridLineWidth, 1), AnyInt, MaxInt,
+              [this](int V) { SetGridLineWidth(V); });
+  DefineValue("DrawingStyle", FDrawingStyle,
+              FDrawingStyle != (Ancestor ? Ancestor->FDrawingStyle : gdsThemed), gdsClassic, gdsGradient,
+              [this](int V) { SetDrawingStyle(static_cast<TGridDrawingStyle>(V)); });
+  DefineValue("BorderStyle", FBorderStyle,
+              FBorderStyle != (Ancestor ? Ancestor->FBorderStyle : Platform::bsSingle), Platform::bsNone,
+              Platform::bsSingle, [this](int V) { SetBorderStyle(static_cast<TBorderStyle>(V)); });
+  DefineValue("ScrollBars", FScrollBars, FScrollBars != (Ancestor ? Ancestor->FScrollBars : Platform::ssBoth),
+              Platform::ssNone, Platform::ssBoth,
+              [this](int V) { SetScrollBars(static_cast<TScrollStyle>(V)); });
+  DefineValue("FixedColor", FFixedColor, Differs(&TMCustomGrid::FFixedColor, Platform::clBtnFace), AnyInt,
+              MaxInt, [this](int V) { SetFixedColor(V); });
+  DefineValue("GradientStartColor", FGradientStartColor,
+              Differs(&TMCustomGrid::FGradientStartColor, Platform::clWhite), AnyInt, MaxInt,
+              [this](int V) { SetGradientStartColor(V); });
+  // Without an ancestor the end colour is compared with the shade it starts
+  // as, which the grid works out afresh.
+  DefineValue("GradientEndColor", FGradientEndColor,
+              Ancestor ? FGradientEndColor != Ancestor->FGradientEndColor : GradientEndColorStored(), AnyInt,
+              MaxInt, [this](int V) { SetGradientEndColor(V); });
+  DefineValue("Color", FColor, Differs(&TMCustomGrid::FColor, Platform::clWindow), AnyInt, MaxInt,
+              [this](int V) { SetColor(V); });
+  Filer.DefineProperty(
+      QStringLiteral("DefaultDrawing"), [this](Platform::TReader& R) { SetDefaultDrawing(R.ReadBoolean()); },
+      [this](Platform::TWriter& W) { W.WriteBoolean(FDefaultDrawing); },
+      FDefaultDrawing != (Ancestor ? Ancestor->FDefaultDrawing : true));
+}
+
+void TMCustomGrid::DefineMergedCells(Platform::TFiler& Filer, const TMCustomGrid* Ancestor) {
+  // Each area as its four edges and its text alignment. Without an ancestor
+  // the property is written only when there are areas.
+  const bool HasData = Ancestor ? Ancestor->MergedAreas() != MergedAreas() : FMergedObjects->Count() > 0;
+  Filer.DefineProperty(
+      QStringLiteral("MergedCells"),
+      [this](Platform::TReader& R) {
+        // Read whole before the registry changes: a damaged list leaves the
+        // areas as they were.
+        std::vector<std::pair<TGridRect, TTextAlign>> Areas;
+        R.ReadListBegin();
+        while (!R.EndOfList()) {
+          const TGridRect Area = ReadArea(R);
+          // As merging refuses: from fixed cells into scrolled ones.
+          if (IsFixedCell(Area.Left, Area.Top) && !IsFixedCell(Area.Right, Area.Bottom))
+            throw Platform::EReadError(QStringLiteral("Invalid merged area"));
+          const int Align = R.ReadInteger();
+          if (Align < 0 || Align > LastTextAlign)
+            throw Platform::EReadError(QStringLiteral("Invalid merged area"));
+          for (const auto& Earlier : Areas)
+            if (GridRectsMeet(Earlier.first, Area))
+              throw Platform::EReadError(QStringLiteral("Invalid merged area"));
+          Areas.emplace_back(Area, static_cast<TTextAlign>(Align));
+        }
+        R.ReadListEnd();
+        FMergedObjects->ClearAreas();
+        for (const auto& [Area, Align] : Areas) {
+          FMergedObjects->AddArea(Area);
+          FMergedObjects->ItemAt(FMergedObjects->Count() - 1)->FTextAlign = Align;
+        }
+        Invalidate();
+        Q_EMIT mergedAreasChanged();
+      },
+      [this](Platform::TWriter& W) {
+        W.WriteListBegin();
+        for (int Index = 0; Index < FMergedObjects->Count(); ++Index) {
+          const TMergedCellsItem& Item = *FMergedObjects->ItemAt(Index);
+          W.WriteInteger(Item.FMergedGridRect.Left);
+          W.WriteInteger(Item.FMergedGridRect.Top);
+          W.WriteInteger(Item.FMergedGridRect.Right);
+          W.WriteInteger(Item.FMergedGridRect.Bottom);
+          W.WriteInteger(Item.FTextAlign);
+        }
+        W.WriteListEnd();
+      },
+      HasData);
+}
 
 void TMCustomGrid::DefineProperties(Platform::TFiler& Filer) {
   TCustomControl::DefineProperties(Filer);
@@ -45,23 +159,32 @@ void TMCustomGrid::DefineProperties(Platform::TFiler& Filer) {
   // A published property is written when it differs from the ancestor's
   // value, or without an ancestor from the grid's default. Counts come
   // before the sizes that are read against them.
+  // A stream's value above Limit is refused as a read error: a count no
+  // grid line can be addressed at is damage, not a grid to build.
   auto DefineInteger = [&](const char* Name, int (TMCustomGrid::*Get)() const, void (TMCustomGrid::*Set)(int),
-                           int Default) {
+                           int Default, int Limit = std::numeric_limits<int>::max()) {
     const int Reference = Ancestor ? (Ancestor->*Get)() : Default;
     Filer.DefineProperty(
-        QLatin1String(Name), [this, Set](Platform::TReader& R) { (this->*Set)(R.ReadInteger()); },
+        QLatin1String(Name),
+        [this, Set, Limit](Platform::TReader& R) {
+          const int Value = R.ReadInteger();
+          if (Value > Limit) throw Platform::EReadError(QStringLiteral("Invalid property value"));
+          (this->*Set)(Value);
+        },
         [this, Get](Platform::TWriter& W) { W.WriteInteger((this->*Get)()); }, (this->*Get)() != Reference);
   };
-  DefineInteger("ColCount", &TMCustomGrid::ColCount, &TMCustomGrid::SetColCount, 5);
+  DefineInteger("ColCount", &TMCustomGrid::ColCount, &TMCustomGrid::SetColCount, 5, MaxExtentCount - 1);
   DefineInteger("DefaultColWidth", &TMCustomGrid::DefaultColWidth, &TMCustomGrid::SetDefaultColWidth, 64);
   DefineInteger("DefaultRowHeight", &TMCustomGrid::DefaultRowHeight, &TMCustomGrid::SetDefaultRowHeight, 24);
   DefineInteger("FixedCols", &TMCustomGrid::FixedCols, &TMCustomGrid::SetFixedCols, 1);
-  DefineInteger("RowCount", &TMCustomGrid::RowCount, &TMCustomGrid::SetRowCount, 5);
+  DefineInteger("RowCount", &TMCustomGrid::RowCount, &TMCustomGrid::SetRowCount, 5, MaxExtentCount - 1);
   DefineInteger("FixedRows", &TMCustomGrid::FixedRows, &TMCustomGrid::SetFixedRows, 1);
   const TGridOptions ReferenceOptions = Ancestor ? Ancestor->FOptions : DefaultGridOptions;
   Filer.DefineProperty(
       QStringLiteral("Options"), [this](Platform::TReader& R) { SetOptions(NamesToOptions(R.ReadSet())); },
       [this](Platform::TWriter& W) { W.WriteSet(OptionsToNames(FOptions)); }, FOptions != ReferenceOptions);
+  DefineLook(Filer, Ancestor);
+  DefineMergedCells(Filer, Ancestor);
 
   if (!FSaveCellExtents) return;
   // With an inherited form, only sizes that differ from the ancestor's are

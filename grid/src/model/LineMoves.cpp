@@ -49,41 +49,52 @@ void TMCustomGrid::RelocateColumn(int FromIndex, int ToIndex) {
   if (FromIndex == ToIndex) return;
   CheckLineIndex(FromIndex, FColCount);
   CheckLineIndex(ToIndex, FColCount);
-  if (FColWidths.Present()) {
-    MoveExtentEntry(FColWidths, FromIndex + 1, ToIndex + 1);
-    MoveExtentEntry(FTabStops, FromIndex + 1, ToIndex + 1);
-  }
-  AdjustIndexForMove(FCurrent.X, FromIndex, ToIndex);
-  AdjustIndexForMove(FAnchor.X, FromIndex, ToIndex);
-  AdjustIndexForMove(FInplaceCol, FromIndex, ToIndex);
-  // A whole-row selection stays whole.
-  if (FOptions.Contains(goRowSelect)) {
-    FCurrent.X = FFixedCols;
-    FAnchor.X = FColCount - 1;
-  }
-  // All rows of the columns in between, whichever rows are scrolled into view.
-  InvalidateRange(MakeGridRect(std::min(FromIndex, ToIndex), 0, std::max(FromIndex, ToIndex), FRowCount - 1));
-  DoColumnMoved(FromIndex, ToIndex);
-  Q_EMIT columnMoved(FromIndex, ToIndex);
-  if (FColWidths.Present()) DoColWidthsChanged();
-  UpdateInplaceEditor();
+  RecordLineMove(MCol, FromIndex, ToIndex, [&] {
+    const TGridCoord OldCurrent = FCurrent;
+    const TGridRect OldSelection = Selection();
+    if (FColWidths.Present()) {
+      MoveExtentEntry(FColWidths, FromIndex + 1, ToIndex + 1);
+      MoveExtentEntry(FTabStops, FromIndex + 1, ToIndex + 1);
+    }
+    AdjustIndexForMove(FCurrent.X, FromIndex, ToIndex);
+    AdjustIndexForMove(FAnchor.X, FromIndex, ToIndex);
+    AdjustIndexForMove(FInplaceCol, FromIndex, ToIndex);
+    // A whole-row selection stays whole.
+    if (FOptions.Contains(goRowSelect)) {
+      FCurrent.X = FFixedCols;
+      FAnchor.X = FColCount - 1;
+    }
+    // All rows of the columns in between, whichever rows are scrolled into view.
+    InvalidateRange(
+        MakeGridRect(std::min(FromIndex, ToIndex), 0, std::max(FromIndex, ToIndex), FRowCount - 1));
+    DoColumnMoved(FromIndex, ToIndex);
+    Q_EMIT columnMoved(FromIndex, ToIndex);
+    NotifyCurrentCellChanged(OldCurrent, OldSelection);
+    if (FColWidths.Present()) DoColWidthsChanged();
+    UpdateInplaceEditor();
+  });
 }
 
 void TMCustomGrid::RelocateRow(int FromIndex, int ToIndex) {
   // Unlike a column, a row moved onto itself is still reported.
   CheckLineIndex(FromIndex, FRowCount);
   CheckLineIndex(ToIndex, FRowCount);
-  if (FRowHeights.Present()) MoveExtentEntry(FRowHeights, FromIndex + 1, ToIndex + 1);
-  AdjustIndexForMove(FCurrent.Y, FromIndex, ToIndex);
-  AdjustIndexForMove(FAnchor.Y, FromIndex, ToIndex);
-  AdjustIndexForMove(FInplaceRow, FromIndex, ToIndex);
-  if (FromIndex != ToIndex)
-    InvalidateRange(
-        MakeGridRect(0, std::min(FromIndex, ToIndex), FColCount - 1, std::max(FromIndex, ToIndex)));
-  DoRowMoved(FromIndex, ToIndex);
-  Q_EMIT rowMoved(FromIndex, ToIndex);
-  if (FRowHeights.Present()) DoRowHeightsChanged();
-  UpdateInplaceEditor();
+  RecordLineMove(MRow, FromIndex, ToIndex, [&] {
+    const TGridCoord OldCurrent = FCurrent;
+    const TGridRect OldSelection = Selection();
+    if (FRowHeights.Present()) MoveExtentEntry(FRowHeights, FromIndex + 1, ToIndex + 1);
+    AdjustIndexForMove(FCurrent.Y, FromIndex, ToIndex);
+    AdjustIndexForMove(FAnchor.Y, FromIndex, ToIndex);
+    AdjustIndexForMove(FInplaceRow, FromIndex, ToIndex);
+    if (FromIndex != ToIndex)
+      InvalidateRange(
+          MakeGridRect(0, std::min(FromIndex, ToIndex), FColCount - 1, std::max(FromIndex, ToIndex)));
+    DoRowMoved(FromIndex, ToIndex);
+    Q_EMIT rowMoved(FromIndex, ToIndex);
+    NotifyCurrentCellChanged(OldCurrent, OldSelection);
+    if (FRowHeights.Present()) DoRowHeightsChanged();
+    UpdateInplaceEditor();
+  });
 }
 
 void TMCustomGrid::RemoveColumn(int ACol) {

@@ -2,7 +2,26 @@
 
 #include "MGrids.h"
 
+#include <algorithm>
+
 namespace MGrids {
+
+namespace {
+
+// The smallest block holding every area; an inverted one when there is none.
+TGridRect BoundsOf(const std::vector<TGridRect>& Areas) {
+  if (Areas.empty()) return MakeGridRect(0, 0, -1, -1);
+  TGridRect Bounds = Areas.front();
+  for (const TGridRect& Area : Areas) {
+    Bounds.Left = std::min(Bounds.Left, Area.Left);
+    Bounds.Top = std::min(Bounds.Top, Area.Top);
+    Bounds.Right = std::max(Bounds.Right, Area.Right);
+    Bounds.Bottom = std::max(Bounds.Bottom, Area.Bottom);
+  }
+  return Bounds;
+}
+
+}  // namespace
 
 int TMCustomGrid::MergeCells(int ALeft, int ATop, int ARight, int ABottom) {
   if (ARight < ALeft || ABottom < ATop || ALeft < 0 || ARight > FColCount - 1 || ATop < 0 ||
@@ -12,9 +31,12 @@ int TMCustomGrid::MergeCells(int ALeft, int ATop, int ARight, int ABottom) {
   // An area that involves fixed cells lies wholly in the fixed columns or
   // wholly in the fixed rows; it never reaches from them into scrolled cells.
   if (IsFixedCell(ALeft, ATop) && !IsFixedCell(ARight, ABottom)) return 2;
-  SplitAreasIn(MakeGridRect(ALeft, ATop, ARight, ABottom));
-  FMergedObjects->AddArea(MakeGridRect(ALeft, ATop, ARight, ABottom));
-  Refresh();
+  const TGridRect Block = MakeGridRect(ALeft, ATop, ARight, ABottom);
+  RecordAreaChange(tr("Merge Cells"), Block, [&] {
+    SplitAreasIn(Block);
+    FMergedObjects->AddArea(Block);
+    Refresh();
+  });
   Q_EMIT mergedAreasChanged();
   return 0;
 }
@@ -26,12 +48,17 @@ int TMCustomGrid::MergeCells(const TGridRect& ASelection) {
 bool TMCustomGrid::SplitAreasIn(const TGridRect& Block) {
   const int Before = FMergedObjects->Count();
   FMergedObjects->DeleteAreasIn(Block);
-  Refresh();
   return FMergedObjects->Count() != Before;
 }
 
 void TMCustomGrid::SplitCells(int ALeft, int ATop, int ARight, int ABottom) {
-  if (SplitAreasIn(MakeGridRect(ALeft, ATop, ARight, ABottom))) Q_EMIT mergedAreasChanged();
+  const TGridRect Block = MakeGridRect(ALeft, ATop, ARight, ABottom);
+  bool Split = false;
+  RecordAreaChange(tr("Split Cells"), Block, [&] {
+    Split = SplitAreasIn(Block);
+    Refresh();
+  });
+  if (Split) Q_EMIT mergedAreasChanged();
 }
 
 void TMCustomGrid::SplitCells(int ACol, int ARow) { SplitCells(ACol, ARow, ACol, ARow); }
@@ -42,8 +69,10 @@ void TMCustomGrid::SplitCells(const TGridRect& ASelection) {
 
 void TMCustomGrid::ClearMergedCells() {
   const bool HadAreas = FMergedObjects->Count() > 0;
-  FMergedObjects->ClearAreas();
-  Refresh();
+  RecordAreaChange(tr("Clear Merged Cells"), BoundsOf(MergedAreas()), [&] {
+    FMergedObjects->ClearAreas();
+    Refresh();
+  });
   if (HadAreas) Q_EMIT mergedAreasChanged();
 }
 

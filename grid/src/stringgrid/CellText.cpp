@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace MGrids {
 
@@ -37,10 +38,12 @@ bool IsBottom(TTextAlign Align) { return Align >= TO_BOTTOMLEFT && Align <= TO_B
 
 void PlaceTextVertically(TTextAlign Align, int BlockHeight, TRect& Rect, TTextFormat& Format) {
   Format = AlignFormats[Align];
-  const int Height = Rect.Bottom - Rect.Top;
-  if (IsCentred(Align)) Rect.Top += Height / 2 - BlockHeight / 2;
+  // Wide enough for any rectangle and block, so that no size overflows.
+  const std::int64_t Height = std::int64_t{Rect.Bottom} - Rect.Top;
+  if (IsCentred(Align)) Rect.Top = SaturatedInt(Rect.Top + Height / 2 - BlockHeight / 2);
   // A cell no taller than the block starts the text at its top.
-  if (IsBottom(Align) && Height > BlockHeight + TextInset) Rect.Top = Rect.Bottom - BlockHeight - TextInset;
+  if (IsBottom(Align) && Height > std::int64_t{BlockHeight} + TextInset)
+    Rect.Top = SaturatedInt(std::int64_t{Rect.Bottom} - BlockHeight - TextInset);
 }
 
 // Line shortened from its end until it fits, keeping at least one character.
@@ -59,7 +62,7 @@ QStringList BreakIntoLines(TCanvas& Canvas, const QString& Text, int Width) {
   const int Guess = std::max(1, Width / XWidth + 2);
   QStringList Lines;
   for (qsizetype Done = 0; Done < Text.size();) {
-    Lines.append(FitLine(Canvas, Text.mid(Done, Guess), Width - 2 * TextInset));
+    Lines.append(FitLine(Canvas, Text.mid(Done, Guess), SaturatedInt(std::int64_t{Width} - 2 * TextInset)));
     Done += Lines.constLast().size();
   }
   return Lines;
@@ -74,28 +77,29 @@ void PaintCellText(TCanvas& Canvas, const QString& Text, TTextAlign Align, const
   TextWidth = Canvas.TextWidth(Text);
   QString Out = Text;
   int BlockHeight = LineHeight;
-  if (Align != TO_EDITCONTROL && TextWidth > R.Right - R.Left) {
-    const QStringList Lines = BreakIntoLines(Canvas, Text, R.Right - R.Left);
+  if (Align != TO_EDITCONTROL && TextWidth > R.Width()) {
+    const QStringList Lines = BreakIntoLines(Canvas, Text, R.Width());
     Out = Lines.join(WrapSeparator);
-    BlockHeight = static_cast<int>(Lines.size()) * LineHeight;
+    BlockHeight = SaturatedInt(std::int64_t{Lines.size()} * LineHeight);
   }
 
   TTextFormat Format = 0;
   PlaceTextVertically(Align, BlockHeight, R, Format);
-  if (Align != TO_EDITCONTROL) R.Right -= TextInset;
-  R.Left += TextInset;
-  R.Top += TextInset;
+  if (Align != TO_EDITCONTROL) R.Right = SaturatedInt(std::int64_t{R.Right} - TextInset);
+  R.Left = SaturatedInt(std::int64_t{R.Left} + TextInset);
+  R.Top = SaturatedInt(std::int64_t{R.Top} + TextInset);
 
   // A centred block taller than the cell starts above it: what would fall
   // above the cell's top inset is kept off the neighbouring cells.
   int Saved = 0;
   if (R.Top < ARect.Top) {
     Saved = Canvas.SaveDC();
-    Canvas.ExcludeClipRect({ARect.Left, R.Top, ARect.Right, ARect.Top + TextInset});
+    Canvas.ExcludeClipRect(
+        {ARect.Left, R.Top, ARect.Right, SaturatedInt(std::int64_t{ARect.Top} + TextInset)});
   }
   DrawText(Canvas, Out, R, Format);
   if (Saved) Canvas.RestoreDC(Saved);
-  TextHeight = BlockHeight + TextInset;
+  TextHeight = SaturatedInt(std::int64_t{BlockHeight} + TextInset);
 }
 
 TTextAlign TMStringGrid::CellTextAlign(bool IsMerged, int ACol, int ARow) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace MGrids {
 
@@ -43,14 +45,21 @@ void CheckStreamed(int Value, int Limit, const char* What) {
 }
 
 // Reads and checks the whole "List" value before anything is applied, so a
-// damaged stream leaves the list as it was.
-std::vector<TStreamedItem> ReadStreamedItems(Platform::TReader& Reader) {
+// damaged stream leaves the list as it was. Each item is inserted at its
+// index, which the list refuses once it counts as many items as it can:
+// that is checked here too, against the list's count before the read.
+std::vector<TStreamedItem> ReadStreamedItems(Platform::TReader& Reader, int CountBefore) {
   const int Count = Reader.ReadInteger();
   CheckStreamed(Count, MaxStreamedLines, "item count");
   std::vector<TStreamedItem> Items;
+  std::int64_t CountAfter = CountBefore;
   for (int Item = 0; Item < Count; ++Item) {
     const int Index = Reader.ReadInteger();
     CheckStreamed(Index, MaxStreamedLines - 1, "item index");
+    CountAfter = std::max<std::int64_t>(CountAfter, Index) + 1;
+    if (CountAfter > MaxListCount)
+      throw Platform::EReadError(
+          QStringLiteral("Invalid \"List\" property: item %1 does not fit into the list").arg(Index));
     Items.push_back({Index, Reader.ReadString()});
   }
   return Items;
@@ -128,6 +137,17 @@ int TSparsePointerArray::ForAll(const TSPAApplyFunction& ApplyFunction) const {
   return 0;
 }
 
+void TSparsePointerArray::ShiftItems(int From, int Distance) {
+  std::vector<std::pair<int, void*>> Moved;
+  ForAll([&](int Index, void* Item) {
+    if (Index >= From) Moved.emplace_back(Index, Item);
+    return 0;
+  });
+  for (const auto& Entry : Moved) *SlotAt(Entry.first) = nullptr;
+  for (const auto& [Index, Item] : Moved) *SlotAt(Index + Distance) = Item;
+  ResetHighBound();
+}
+
 void TSparsePointerArray::ResetHighBound() {
   int NewBound = -1;
   ForAll([&](int Index, void*) {
@@ -157,15 +177,15 @@ void TSparseList::SetItem(int Index, void* Item) {
 void TSparseList::Insert(int Index, void* Item) {
   CheckStoreIndex(Index);
   if (FCount == MaxListCount) Platform::ListIndexError(Index);
-  for (int Source = FCount - 1; Source >= Index; --Source) FList->StoreAt(Source + 1, FList->ValueAt(Source));
+  if (Index < FCount) FList->ShiftItems(Index, 1);
   FList->StoreAt(Index, Item);
   FCount = std::max(FCount, Index) + 1;
 }
 
 void TSparseList::Delete(int Index) {
   if (Index < 0 || Index >= FCount) return;
-  for (int Target = Index; Target < FCount; ++Target) FList->StoreAt(Target, FList->ValueAt(Target + 1));
-  FList->StoreAt(FCount, nullptr);
+  FList->StoreAt(Index, nullptr);
+  FList->ShiftItems(Index + 1, -1);
   --FCount;
 }
 
@@ -274,15 +294,24 @@ void TStringSparseList::DefineProperties(Platform::TFiler& Filer) {
 }
 
 void TStringSparseList::ReadData(Platform::TReader& Reader) {
-  for (const auto& [Index, Text] : ReadStreamedItems(Reader)) InsertObject(Index, Text, nullptr);
+  for (const auto& [Index, Text] : ReadStreamedItems(Reader, GetCount())) InsertObject(Index, Text, nullptr);
 }
 
 void TStringSparseList::WriteData(Platform::TWriter& Writer) const {
   int Present = 0;
-  FList->ForAll([&Present](int, void*) {
+  int Highest = -1;
+  FList->ForAll([&](int Index, void*) {
     ++Present;
+    Highest = Index;
     return 0;
   });
+  // The reader refuses indexes that no grid line can have; a list holding
+  // one is refused here, before a byte is written, rather than written into
+  // a stream that cannot be read back.
+  if (Highest >= MaxStreamedLines)
+    throw Platform::EWriteError(QStringLiteral("Invalid \"List\" property: item index %1 is outside 0..%2")
+                                    .arg(Highest)
+                                    .arg(MaxStreamedLines - 1));
   Writer.WriteInteger(Present);
   FList->ForAll([&Writer](int Index, void* Item) {
     Writer.WriteInteger(Index);

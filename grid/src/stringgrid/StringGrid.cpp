@@ -104,7 +104,8 @@ void TMStringGrid::SetCells(int ACol, int ARow, const QString& Value) {
   ViewFor(ACol, true);
   ViewFor(ARow, false);
   CellChanged(ACol, ARow);
-  RepaintNow();
+  // Between BeginUpdate and EndUpdate the batch is shown once, at its end.
+  if (!FUpdating) RepaintNow();
   Q_EMIT cellTextChanged(ACol, ARow);
 }
 
@@ -137,6 +138,7 @@ void TMStringGrid::SetCellsUpdating(bool Updating) {
   if (!Updating && FNeedsUpdating) {
     InvalidateAllCells();
     FNeedsUpdating = false;
+    RepaintNow();
   }
 }
 

@@ -19,7 +19,7 @@ void TMStringGrid::CommitEditText(int ACol, int ARow, const QString& Value) {
       explicit TEditUpdate(TMStringGrid& AGrid) : Grid(AGrid) { Grid.BeginEditUpdate(); }
       ~TEditUpdate() { Grid.EndEditUpdate(); }
     } Update(*this);
-    if (Value != Cells(ACol, ARow)) SetCells(ACol, ARow, Value);
+    if (Value != Cells(ACol, ARow)) RecordCellEdit(ACol, ARow, Value);
   }
   TMDrawGrid::CommitEditText(ACol, ARow, Value);
 }

@@ -133,7 +133,9 @@ class TCanvas {
   void SetMirroredMapping(bool On) { FMirrored = On; }
   bool Mirrored() const { return FMirrored; }
   TRect MapRect(const TRect& R) const;
-  TPoint MapPoint(TPoint P) const { return FMirrored ? TPoint{FClientWidth - P.X, P.Y} : P; }
+  TPoint MapPoint(TPoint P) const {
+    return FMirrored ? TPoint{SaturatedInt(std::int64_t{FClientWidth} - P.X), P.Y} : P;
+  }
 
   // Runs Draw(Painter, DeviceRect) with the painter clipped to Clip as well;
   // for drawing that the canvas does not do itself (style elements).
@@ -142,7 +144,7 @@ class TCanvas {
     FPainter.save();
     FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     FPainter.setClipRect(MapRect(Clip).ToQRect(), Qt::IntersectClip);
-    Draw(FPainter, MapRect(R).ToQRect());
+    Draw(FPainter, ShowableDeviceRect(R, Clip));
     FPainter.restore();
   }
 
@@ -156,6 +158,9 @@ class TCanvas {
   };
 
   void FillDevice(const QRect& R, const QColor& Color, QPainter::CompositionMode Mode);
+  // R in device coordinates, cut down to what can show inside Clip and the
+  // paint's clip with the device's size to spare on every side.
+  QRect ShowableDeviceRect(const TRect& R, const TRect& Clip) const;
   // One pen line between two logical points.
   void Segment(TPoint From, TPoint To);
   void ApplyClip();

@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/Classes.h"
 #include "platform/Exceptions.h"
+#include "platform/FramePacing.h"
 #include "platform/Keys.h"
 #include "platform/Mouse.h"
 #include "platform/ScrollBars.h"
@@ -52,6 +53,10 @@ struct TWindowOperation {
 using TExceptionHandler = std::function<void(const std::exception&)>;
 void SetApplicationExceptionHandler(TExceptionHandler Handler);
 void HandleApplicationException(const std::exception& E);
+// Called inside a catch (...) block: hands the exception being handled to
+// the application's handler, with its type named in the message when it
+// does not derive from std::exception.
+void HandleCurrentException();
 
 // Runs Body and hands any exception to the application's handler, so that no
 // exception crosses a Qt event handler.
@@ -59,10 +64,8 @@ template <typename F>
 void Guarded(F&& Body) {
   try {
     Body();
-  } catch (const std::exception& E) {
-    HandleApplicationException(E);
   } catch (...) {
-    HandleApplicationException(Exception(QStringLiteral("An exception of an unknown type was raised")));
+    HandleCurrentException();
   }
 }
 
@@ -119,6 +122,9 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   void InvalidateRect(const TRect& R, bool Erase = false);
   // Paints what is pending now; Repaint and Refresh invalidate everything first.
   void Update();
+  // The whole client area at once, but no more often than the screen shows
+  // frames: within a frame of the last paint, the event loop's next paint
+  // shows it.
   void Repaint();
   void Refresh() { Repaint(); }
 
@@ -304,7 +310,11 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   void SetUpScrollBars();
   void ScrollBarAction(int Bar, int Action);
   void ScrollBarReleased(int Bar);
+  void ScrollBarValueChanged(int Bar, int Value);
   void DeliverScrollCode(int Bar, int ScrollCode, int Pos);
+  // Writes a bar's value or range as the control's own change, which the
+  // bar's valueChanged must not take for a request from outside.
+  void WriteScrollBar(int Bar, const std::function<void()>& Write);
   // Hands a gesture event's pan to DoGesture; true when it was handled.
   bool PanGestureEvent(QEvent* Event);
 
@@ -312,8 +322,14 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   bool FWindowSwitch = false;
   bool FHandleAllocated = false;
   bool FRecording = false;
+  // The control itself is writing a scroll bar.
+  bool FWritingScrollBar = false;
+  // The value each bar had when the control last wrote it, so a bar that a
+  // caller set is put back when the control does not follow.
+  int FScrollBarValue[2] = {0, 0};
   // What was invalidated and not painted yet, so Update paints exactly that.
   QRegion FPendingRegion;
+  TFramePacer FPacer;
   TComponentState FComponentState;
   TInteractiveGestures FInteractiveGestures;
   TInteractiveGestureOptions FInteractiveGestureOptions;

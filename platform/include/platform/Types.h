@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 
 namespace Platform {
 
@@ -20,21 +21,36 @@ struct TPoint {
 
 inline TPoint Point(int X, int Y) { return TPoint{X, Y}; }
 
+// A pixel value computed wider than int, brought back into the int range:
+// sizes near the limits give far-out coordinates, never wrapped-around ones.
+constexpr int SaturatedInt(std::int64_t Value) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 struct TRect {
   int Left = 0;
   int Top = 0;
   int Right = 0;
   int Bottom = 0;
 
-  int Width() const { return Right - Left; }
-  int Height() const { return Bottom - Top; }
+  int Width() const { return SaturatedInt(std::int64_t{Right} - Left); }
+  int Height() const { return SaturatedInt(std::int64_t{Bottom} - Top); }
   bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
   TPoint TopLeft() const { return {Left, Top}; }
   TPoint BottomRight() const { return {Right, Bottom}; }
   // Half-open test: a point on the right or bottom edge is outside.
   bool Contains(TPoint P) const { return P.X >= Left && P.X < Right && P.Y >= Top && P.Y < Bottom; }
-  TRect Offset(int DX, int DY) const { return {Left + DX, Top + DY, Right + DX, Bottom + DY}; }
-  QRect ToQRect() const { return QRect(Left, Top, Right - Left, Bottom - Top); }
+  TRect Offset(int DX, int DY) const {
+    return {SaturatedInt(std::int64_t{Left} + DX), SaturatedInt(std::int64_t{Top} + DY),
+            SaturatedInt(std::int64_t{Right} + DX), SaturatedInt(std::int64_t{Bottom} + DY)};
+  }
+  // From the corners, so that a rectangle wider than an int counts keeps
+  // its edges.
+  QRect ToQRect() const {
+    return QRect(QPoint(Left, Top),
+                 QPoint(SaturatedInt(std::int64_t{Right} - 1), SaturatedInt(std::int64_t{Bottom} - 1)));
+  }
   static TRect FromQRect(const QRect& R) {
     return {R.left(), R.top(), R.left() + R.width(), R.top() + R.height()};
   }

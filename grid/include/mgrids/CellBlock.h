@@ -1,0 +1,75 @@
+#pragma once
+// A rectangular block of cells as it travels through the clipboard: texts,
+// merged areas and the alignment of each text, in coordinates relative to
+// the block's top-left cell. The conversions to and from the clipboard's
+// formats know nothing of grids, so they can be tried without a clipboard.
+
+#include "mgrids/GridTypes.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QMimeData;
+
+namespace MGrids {
+
+struct TCellBlock {
+  int ColCount = 0;
+  int RowCount = 0;
+  // Row by row, ColCount * RowCount entries. The text of a merged area sits
+  // at the area's top-left cell; the cells it covers are empty.
+  std::vector<QString> Texts;
+  // Also at the top-left cell of an area; TO_EDITCONTROL where a text has
+  // no alignment of its own.
+  std::vector<TTextAlign> Aligns;
+  // Disjoint, each more than one cell, inside the block.
+  std::vector<TGridRect> Areas;
+
+  // An empty block of the given size.
+  static TCellBlock OfSize(int ColCount, int RowCount);
+  QString& Text(int ACol, int ARow) { return Texts[Index(ACol, ARow)]; }
+  const QString& Text(int ACol, int ARow) const { return Texts[Index(ACol, ARow)]; }
+  TTextAlign& Align(int ACol, int ARow) { return Aligns[Index(ACol, ARow)]; }
+  TTextAlign Align(int ACol, int ARow) const { return Aligns[Index(ACol, ARow)]; }
+
+ private:
+  std::size_t Index(int ACol, int ARow) const { return std::size_t(ARow) * std::size_t(ColCount) + ACol; }
+};
+
+// The most cells a block read from the clipboard may have: a few bytes of
+// markup can ask for huge spans, and a paste must not exhaust the memory.
+inline constexpr long long MaxPastedCells = 4'000'000;
+
+// A block read from text or markup, or why nothing could be read.
+struct TCellBlockReading {
+  bool Ok = false;
+  TCellBlock Block;
+  QString Error;
+};
+
+// Tab-separated text as spreadsheets write it: one line per row, a tab
+// between cells, and a text holding a tab, a line break or a quote written
+// in quotes with its quotes doubled.
+QString CellBlockToTabText(const TCellBlock& Block);
+// Lines of tab-separated cells; a line break at the very end does not make
+// another row, rows shorter than the longest are filled with empty cells.
+// Fails on an empty text and on a quoted text that is never closed.
+TCellBlockReading CellBlockFromTabText(const QString& Text);
+
+// An HTML table in which each merged area is one cell with its colspan and
+// rowspan, texts escaped, alignments as text-align and vertical-align.
+QString CellBlockToHtml(const TCellBlock& Block);
+// The first table of an HTML document or fragment: spans become areas, th
+// counts as td, entities are decoded, <br> and paragraphs break lines, a
+// table inside a cell gives its texts to that cell. Fails when there is no
+// table or it has no cell.
+TCellBlockReading CellBlockFromHtml(const QString& Html);
+
+// Both formats in one clipboard object.
+std::unique_ptr<QMimeData> CellBlockToMimeData(const TCellBlock& Block);
+// From text/html when it holds a table, else from text/plain.
+TCellBlockReading CellBlockFromMimeData(const QMimeData& Data);
+
+}  // namespace MGrids

@@ -1,0 +1,142 @@
+// Recording changes of blocks, merged areas and lines on the grid's undo
+// stack: each change is one command holding the state before and after it.
+
+#include "GridSnapshot.h"
+
+#include <utility>
+
+namespace MGrids {
+
+namespace {
+
+// A change that has already been made when it is pushed: the stack's first
+// redo finds it done.
+class TSnapshotCommand : public QUndoCommand {
+ public:
+  TSnapshotCommand(const QString& ActionText, TMStringGrid& Grid, TGridSnapshot Before, TGridSnapshot After)
+      : QUndoCommand(ActionText), FGrid(&Grid), FBefore(std::move(Before)), FAfter(std::move(After)) {}
+
+  void undo() override {
+    if (FGrid) FBefore.Restore(*FGrid);
+  }
+  void redo() override {
+    if (std::exchange(FPushed, false)) return;
+    if (FGrid) FAfter.Restore(*FGrid);
+  }
+
+ private:
+  // The stack may outlive the grid; then its commands do nothing.
+  QPointer<TMStringGrid> FGrid;
+  TGridSnapshot FBefore;
+  TGridSnapshot FAfter;
+  bool FPushed = true;
+};
+
+// A line move is undone by the opposite move, which puts the sizes and the
+// cell data back wherever the line went; the snapshots put back the position.
+class TLineMoveCommand : public QUndoCommand {
+ public:
+  TLineMoveCommand(TMStringGrid& Grid, TMovedCell MovedCell, int FromIndex, int ToIndex, TGridSnapshot Before,
+                   TGridSnapshot After)
+      : QUndoCommand(MovedCell == MCol ? TMStringGrid::tr("Move Column") : TMStringGrid::tr("Move Row")),
+        FGrid(&Grid),
+        FMovedCell(MovedCell),
+        FFrom(FromIndex),
+        FTo(ToIndex),
+        FBefore(std::move(Before)),
+        FAfter(std::move(After)) {}
+
+  void undo() override { Replay(FTo, FFrom, FBefore); }
+  void redo() override {
+    if (std::exchange(FPushed, false)) return;
+    Replay(FFrom, FTo, FAfter);
+  }
+
+ private:
+  void Replay(int From, int To, const TGridSnapshot& State) {
+    if (!FGrid) return;
+    TUnrecordedScope Unrecorded(*FGrid);
+    FGrid->Move(FMovedCell, From, To);
+    State.Restore(*FGrid);
+  }
+
+  QPointer<TMStringGrid> FGrid;
+  TMovedCell FMovedCell;
+  int FFrom;
+  int FTo;
+  TGridSnapshot FBefore;
+  TGridSnapshot FAfter;
+  bool FPushed = true;
+};
+
+// Runs Change between two snapshots of Block; a change that fails is taken
+// back as far as the snapshot reaches before its exception goes on. Nothing
+// is pushed without a stack, nor when the snapshots are equal and
+// OnlyWhenChanged.
+template <typename TMakeCommand>
+void RecordChange(TMStringGrid& Grid, const TGridRect& Block, TGridSnapshot::TParts Parts,
+                  const std::function<void()>& Change, TMakeCommand MakeCommand,
+                  bool OnlyWhenChanged = true) {
+  if (!Grid.UndoStack()) {
+    Change();
+    return;
+  }
+  TGridSnapshot Before = TGridSnapshot::Take(Grid, Block, Parts);
+  QPointer<QUndoStack> Stack;
+  {
+    TUnrecordedScope Unrecorded(Grid);
+    try {
+      Change();
+    } catch (...) {
+      Before.Restore(Grid);
+      throw;
+    }
+    Stack = Unrecorded.Stack();
+  }
+  TGridSnapshot After = TGridSnapshot::Take(Grid, Block, Parts);
+  if (Stack && (!OnlyWhenChanged || !(After == Before)))
+    Stack->push(MakeCommand(std::move(Before), std::move(After)));
+}
+
+// The block a line move can change: none of the cells or areas, only the
+// position.
+constexpr TGridRect NoBlock{0, 0, -1, -1};
+
+}  // namespace
+
+void TMStringGrid::SetUndoStack(QUndoStack* Stack) { FUndoStack = Stack; }
+
+void TMStringGrid::RecordBlockChange(const QString& ActionText, const TGridRect& Block,
+                                     const std::function<void()>& Change) {
+  // The areas meeting Block may change; so may their texts.
+  RecordChange(*this, TGridSnapshot::WithWholeAreas(*this, Block), TGridSnapshot::CellsAndAreas, Change,
+               [&](TGridSnapshot Before, TGridSnapshot After) {
+                 return new TSnapshotCommand(ActionText, *this, std::move(Before), std::move(After));
+               });
+}
+
+void TMStringGrid::RecordAreaChange(const QString& ActionText, const TGridRect& Block,
+                                    const std::function<void()>& Change) {
+  RecordChange(*this, Block, TGridSnapshot::AreasOnly, Change,
+               [&](TGridSnapshot Before, TGridSnapshot After) {
+                 return new TSnapshotCommand(ActionText, *this, std::move(Before), std::move(After));
+               });
+}
+
+void TMStringGrid::RecordLineMove(TMovedCell MovedCell, int FromIndex, int ToIndex,
+                                  const std::function<void()>& Change) {
+  // A row moved onto itself is still reported, but nothing changed.
+  if (FromIndex == ToIndex) {
+    Change();
+    return;
+  }
+  RecordChange(
+      *this, NoBlock, TGridSnapshot::AreasOnly, Change,
+      [&](TGridSnapshot Before, TGridSnapshot After) {
+        return new TLineMoveCommand(*this, MovedCell, FromIndex, ToIndex, std::move(Before),
+                                    std::move(After));
+      },
+      false);
+}
+
+}  // namespace MGrids

@@ -1,0 +1,76 @@
+// Recording what the in-place editor commits: the editor writes its text
+// into the cell at every keystroke, and the commits of one typing session,
+// from the editor loading a cell to it hiding, merge into one undo step.
+
+#include "GridSnapshot.h"
+
+#include <utility>
+
+namespace MGrids {
+
+namespace {
+
+class TCellEditCommand : public QUndoCommand {
+ public:
+  TCellEditCommand(TMStringGrid& Grid, int Session, const TGridRect& Cell, TGridSnapshot Before,
+                   TGridSnapshot After)
+      : QUndoCommand(TMStringGrid::tr("Edit Cell")),
+        FGrid(&Grid),
+        FSession(Session),
+        FCell(Cell),
+        FBefore(std::move(Before)),
+        FAfter(std::move(After)) {}
+
+  // Any number that no other command of the grid uses.
+  static constexpr int CellEditId = 0x4D47;
+  int id() const override { return CellEditId; }
+
+  bool mergeWith(const QUndoCommand* Other) override {
+    const auto* Next = static_cast<const TCellEditCommand*>(Other);
+    if (Next->FGrid != FGrid || Next->FSession != FSession || Next->FCell != FCell) return false;
+    FAfter = Next->FAfter;
+    // Typed back to what the cell held: the step has nothing left to undo.
+    setObsolete(FAfter == FBefore);
+    return true;
+  }
+
+  void undo() override {
+    if (FGrid) FBefore.Restore(*FGrid);
+  }
+  void redo() override {
+    if (std::exchange(FPushed, false)) return;
+    if (FGrid) FAfter.Restore(*FGrid);
+  }
+
+ private:
+  QPointer<TMStringGrid> FGrid;
+  int FSession;
+  TGridRect FCell;
+  TGridSnapshot FBefore;
+  TGridSnapshot FAfter;
+  bool FPushed = true;
+};
+
+}  // namespace
+
+void TMStringGrid::RecordCellEdit(int ACol, int ARow, const QString& Value) {
+  QPointer<QUndoStack> Stack = FUndoStack;
+  if (!Stack) {
+    SetCells(ACol, ARow, Value);
+    return;
+  }
+  // The text of a merged area lives in its top-left cell.
+  const TGridRect Area = MergedAreaAt(ACol, ARow);
+  const TGridRect Cell = Area == NoMergedRect ? MakeGridRect(ACol, ARow, ACol, ARow)
+                                              : MakeGridRect(Area.Left, Area.Top, Area.Left, Area.Top);
+  TGridSnapshot Before = TGridSnapshot::Take(*this, Cell, TGridSnapshot::CellsAndAreas);
+  {
+    TUnrecordedScope Unrecorded(*this);
+    SetCells(ACol, ARow, Value);
+  }
+  TGridSnapshot After = TGridSnapshot::Take(*this, Cell, TGridSnapshot::CellsAndAreas);
+  if (Stack)
+    Stack->push(new TCellEditCommand(*this, FEditSession, Cell, std::move(Before), std::move(After)));
+}
+
+}  // namespace MGrids

@@ -1,0 +1,385 @@
+// Saving and loading a whole string grid.
+//
+// The grid file, format version 1. Every integer is little-endian.
+//
+//   offset  size  field
+//   0       4     magic "MGSG"
+//   4       4     format version, unsigned (1)
+//   8       4     payload size N in bytes, unsigned
+//   12      4     CRC-32 of the payload (the polynomial of zlib and PNG)
+//   16      N     payload
+//
+// The payload is a sequence of signed 32-bit integers and texts:
+//
+//   ColCount, RowCount, FixedCols, FixedRows, DefaultColWidth, DefaultRowHeight
+//   column widths: 0 when every column has the default width, or 1 followed
+//                  by ColCount widths
+//   row heights:   the same with RowCount heights
+//   merged areas:  their count, then per area Left, Top, Right, Bottom and
+//                  the text alignment (0 .. 9)
+//   texts:         their count, then per non-empty cell its column, its row
+//                  and its text: the number of UTF-16 code units, then the
+//                  code units, 16 bits each
+//
+// Nothing follows the texts. Objects are not saved: they are the program's
+// own pointers. A reader refuses a version above the one it knows, and a
+// file whose header, size, checksum or contents are damaged, with EReadError;
+// it parses the whole payload before the grid changes, so a refused file
+// leaves the grid as it was. The payload's version stays 1 while the layout
+// above holds; a new field means a new version.
+
+#include "GridSnapshot.h"
+
+#include "platform/Exceptions.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <queue>
+#include <utility>
+#include <vector>
+
+namespace MGrids {
+
+namespace {
+
+constexpr char Magic[4] = {'M', 'G', 'S', 'G'};
+constexpr std::uint32_t FormatVersion = 1;
+constexpr int HeaderSize = 16;
+// Large payloads are read in pieces, so a damaged size costs no more memory
+// than the bytes that really are there.
+constexpr qint64 ReadChunk = 1 << 20;
+
+std::uint32_t Crc32(const QByteArray& Data) {
+  static const std::array<std::uint32_t, 256> Table = [] {
+    std::array<std::uint32_t, 256> T{};
+    for (std::uint32_t N = 0; N < 256; ++N) {
+      std::uint32_t C = N;
+      for (int K = 0; K < 8; ++K) C = C & 1 ? 0xEDB88320u ^ (C >> 1) : C >> 1;
+      T[N] = C;
+    }
+    return T;
+  }();
+  std::uint32_t Crc = 0xFFFFFFFFu;
+  for (const char Byte : Data) Crc = Table[(Crc ^ static_cast<std::uint8_t>(Byte)) & 0xFF] ^ (Crc >> 8);
+  return Crc ^ 0xFFFFFFFFu;
+}
+
+[[noreturn]] void Damaged(const QString& Why) {
+  throw Platform::EReadError(QStringLiteral("Damaged grid file: %1").arg(Why));
+}
+
+void AppendUInt32(QByteArray& Out, std::uint32_t Value) {
+  char Bytes[4];
+  qToLittleEndian(Value, Bytes);
+  Out.append(Bytes, 4);
+}
+
+void AppendInt32(QByteArray& Out, std::int32_t Value) {
+  AppendUInt32(Out, static_cast<std::uint32_t>(Value));
+}
+
+// Takes values off the payload, refusing to read past its end.
+class TPayloadReader {
+ public:
+  explicit TPayloadReader(const QByteArray& Data) : FData(Data) {}
+
+  std::int32_t Int() {
+    Need(4);
+    const auto Value = qFromLittleEndian<std::int32_t>(FData.constData() + FPosition);
+    FPosition += 4;
+    return Value;
+  }
+  // An integer in Lowest .. Highest.
+  int IntIn(int Lowest, int Highest, const char* What) {
+    const std::int32_t Value = Int();
+    if (Value < Lowest || Value > Highest)
+      Damaged(QStringLiteral("%1 out of range").arg(QLatin1String(What)));
+    return Value;
+  }
+  // A count of items each at least ItemSize bytes long: no more than the
+  // rest of the payload can hold.
+  int Count(int ItemSize, const char* What) {
+    return IntIn(0, static_cast<int>(Remaining() / ItemSize), What);
+  }
+  QString Text() {
+    const int Length = Count(2, "text length");
+    QString Text(Length, Qt::Uninitialized);
+    for (int I = 0; I < Length; ++I) {
+      Text[I] = QChar(qFromLittleEndian<std::uint16_t>(FData.constData() + FPosition));
+      FPosition += 2;
+    }
+    return Text;
+  }
+  qsizetype Remaining() const { return FData.size() - FPosition; }
+
+ private:
+  void Need(qsizetype Size) const {
+    if (Remaining() < Size) Damaged(QStringLiteral("contents cut short"));
+  }
+
+  const QByteArray& FData;
+  qsizetype FPosition = 0;
+};
+
+struct TFileArea {
+  TGridRect Rect;
+  TTextAlign Align = TO_TOPLEFT;
+};
+
+struct TFileCell {
+  int Col = 0;
+  int Row = 0;
+  QString Text;
+};
+
+// Whether no two areas share a cell. The areas are met in the order of their
+// top rows; those still open at a row all span it, so when the file is sound
+// their column ranges are disjoint and only the open area nearest a new
+// one's columns can overlap it.
+bool AreasDisjoint(std::vector<TGridRect> Areas) {
+  std::sort(Areas.begin(), Areas.end(), [](const TGridRect& A, const TGridRect& B) { return A.Top < B.Top; });
+  std::map<int, TGridRect> OpenByLeft;
+  using TClosing = std::pair<int, int>;  // bottom row, left column
+  std::priority_queue<TClosing, std::vector<TClosing>, std::greater<>> Closing;
+  for (const TGridRect& Area : Areas) {
+    while (!Closing.empty() && Closing.top().first < Area.Top) {
+      OpenByLeft.erase(Closing.top().second);
+      Closing.pop();
+    }
+    auto After = OpenByLeft.upper_bound(Area.Right);
+    if (After != OpenByLeft.begin() && std::prev(After)->second.Right >= Area.Left) return false;
+    OpenByLeft.emplace(Area.Left, Area);
+    Closing.emplace(Area.Bottom, Area.Left);
+  }
+  return true;
+}
+
+}  // namespace
+
+// Everything a grid file holds, read and checked whole before any of it
+// reaches a grid.
+class TGridFileContents {
+ public:
+  static TGridFileContents From(const TMStringGrid& Grid);
+  static TGridFileContents Parse(const QByteArray& Payload);
+  QByteArray Serialize() const;
+  void ApplyTo(TMStringGrid& Grid) const;
+
+ private:
+  int FColCount = 0;
+  int FRowCount = 0;
+  int FFixedCols = 0;
+  int FFixedRows = 0;
+  int FDefaultColWidth = 0;
+  int FDefaultRowHeight = 0;
+  std::vector<int> FColWidths;
+  std::vector<int> FRowHeights;
+  std::vector<TFileArea> FAreas;
+  std::vector<TFileCell> FCells;
+};
+
+TGridFileContents TGridFileContents::From(const TMStringGrid& Grid) {
+  TGridFileContents C;
+  C.FColCount = Grid.FColCount;
+  C.FRowCount = Grid.FRowCount;
+  C.FFixedCols = Grid.FFixedCols;
+  C.FFixedRows = Grid.FFixedRows;
+  C.FDefaultColWidth = Grid.FDefaultColWidth;
+  C.FDefaultRowHeight = Grid.FDefaultRowHeight;
+  if (Grid.FColWidths.Present())
+    for (int I = 0; I < Grid.FColCount; ++I) C.FColWidths.push_back(Grid.ColWidths(I));
+  if (Grid.FRowHeights.Present())
+    for (int I = 0; I < Grid.FRowCount; ++I) C.FRowHeights.push_back(Grid.RowHeights(I));
+  for (int Index = 0; Index < Grid.FMergedObjects->Count(); ++Index) {
+    const TMergedCellsItem& Item = *Grid.FMergedObjects->ItemAt(Index);
+    C.FAreas.push_back({Item.FMergedGridRect, Item.FTextAlign});
+  }
+  Grid.FData->ForAll([&](int Row, void* RowItem) {
+    static_cast<TStringSparseList*>(RowItem)->List().ForAll([&](int Col, void* CellItem) {
+      const QString& Text = static_cast<TStrItem*>(CellItem)->FString;
+      if (!Text.isEmpty()) C.FCells.push_back({Col, Row, Text});
+      return 0;
+    });
+    return 0;
+  });
+  return C;
+}
+
+QByteArray TGridFileContents::Serialize() const {
+  QByteArray Out;
+  for (const int Value : {FColCount, FRowCount, FFixedCols, FFixedRows, FDefaultColWidth, FDefaultRowHeight})
+    AppendInt32(Out, Value);
+  for (const std::vector<int>* Sizes : {&FColWidths, &FRowHeights}) {
+    AppendInt32(Out, Sizes->empty() ? 0 : 1);
+    for (const int Size : *Sizes) AppendInt32(Out, Size);
+  }
+  AppendInt32(Out, static_cast<std::int32_t>(FAreas.size()));
+  for (const TFileArea& Area : FAreas) {
+    for (const int Edge : {Area.Rect.Left, Area.Rect.Top, Area.Rect.Right, Area.Rect.Bottom})
+      AppendInt32(Out, Edge);
+    AppendInt32(Out, Area.Align);
+  }
+  AppendInt32(Out, static_cast<std::int32_t>(FCells.size()));
+  for (const TFileCell& Cell : FCells) {
+    AppendInt32(Out, Cell.Col);
+    AppendInt32(Out, Cell.Row);
+    AppendInt32(Out, static_cast<std::int32_t>(Cell.Text.size()));
+    for (const QChar Unit : Cell.Text) {
+      char Bytes[2];
+      qToLittleEndian(Unit.unicode(), Bytes);
+      Out.append(Bytes, 2);
+    }
+  }
+  return Out;
+}
+
+TGridFileContents TGridFileContents::Parse(const QByteArray& Payload) {
+  constexpr int MaxInt = std::numeric_limits<int>::max();
+  TPayloadReader R(Payload);
+  TGridFileContents C;
+  C.FColCount = R.IntIn(1, MaxExtentCount - 1, "column count");
+  C.FRowCount = R.IntIn(1, MaxExtentCount - 1, "row count");
+  C.FFixedCols = R.IntIn(0, C.FColCount - 1, "fixed column count");
+  C.FFixedRows = R.IntIn(0, C.FRowCount - 1, "fixed row count");
+  C.FDefaultColWidth = R.IntIn(0, MaxInt, "default column width");
+  C.FDefaultRowHeight = R.IntIn(0, MaxInt, "default row height");
+  for (auto [Sizes, Count] :
+       {std::pair{&C.FColWidths, C.FColCount}, std::pair{&C.FRowHeights, C.FRowCount}}) {
+    if (R.IntIn(0, 1, "size table flag") == 0) continue;
+    if (R.Remaining() / 4 < Count) Damaged(QStringLiteral("contents cut short"));
+    Sizes->reserve(static_cast<std::size_t>(Count));
+    for (int I = 0; I < Count; ++I) Sizes->push_back(R.IntIn(0, MaxInt, "line size"));
+  }
+  const int AreaCount = R.Count(20, "merged area count");
+  std::vector<TGridRect> Rects;
+  for (int I = 0; I < AreaCount; ++I) {
+    TFileArea Area;
+    Area.Rect.Left = R.IntIn(0, MaxInt, "merged area");
+    Area.Rect.Top = R.IntIn(0, MaxInt, "merged area");
+    Area.Rect.Right = R.IntIn(Area.Rect.Left, MaxInt, "merged area");
+    Area.Rect.Bottom = R.IntIn(Area.Rect.Top, MaxInt, "merged area");
+    Area.Align = static_cast<TTextAlign>(R.IntIn(TO_TOPLEFT, TO_EDITCONTROL, "text alignment"));
+    // As merging refuses: an area from fixed cells into scrolled ones.
+    const auto Fixed = [&](int Col, int Row) { return Col < C.FFixedCols || Row < C.FFixedRows; };
+    if ((C.FFixedCols > 0 || C.FFixedRows > 0) && Fixed(Area.Rect.Left, Area.Rect.Top) &&
+        !Fixed(Area.Rect.Right, Area.Rect.Bottom))
+      Damaged(QStringLiteral("merged area crosses the fixed lines"));
+    Rects.push_back(Area.Rect);
+    C.FAreas.push_back(Area);
+  }
+  if (!AreasDisjoint(std::move(Rects))) Damaged(QStringLiteral("merged areas overlap"));
+  const int CellCount = R.Count(12, "text count");
+  C.FCells.reserve(static_cast<std::size_t>(CellCount));
+  for (int I = 0; I < CellCount; ++I) {
+    TFileCell Cell;
+    Cell.Col = R.IntIn(0, MaxInt - 1, "cell column");
+    Cell.Row = R.IntIn(0, MaxInt - 1, "cell row");
+    Cell.Text = R.Text();
+    C.FCells.push_back(std::move(Cell));
+  }
+  if (R.Remaining() != 0) Damaged(QStringLiteral("unexpected data after the texts"));
+  return C;
+}
+
+void TGridFileContents::ApplyTo(TMStringGrid& Grid) const {
+  TUnrecordedScope Unrecorded(Grid);
+  Grid.CloseEditor();
+  Grid.FMergedObjects->ClearAreas();
+  // Texts go; objects are the program's and stay where they are.
+  Grid.FData->ForAll([](int, void* RowItem) {
+    auto& Row = *static_cast<TStringSparseList*>(RowItem);
+    std::vector<int> Filled;
+    Row.List().ForAll([&](int Col, void*) {
+      Filled.push_back(Col);
+      return 0;
+    });
+    for (const int Col : Filled) Row.Put(Col, QString());
+    return 0;
+  });
+  // Fixed counts first down to none, so that no count or area is refused
+  // on the way to the new ones.
+  Grid.SetFixedCols(0);
+  Grid.SetFixedRows(0);
+  Grid.SetColCount(FColCount);
+  Grid.SetRowCount(FRowCount);
+  Grid.SetDefaultColWidth(FDefaultColWidth);
+  Grid.SetDefaultRowHeight(FDefaultRowHeight);
+  for (int I = 0; I < static_cast<int>(FColWidths.size()); ++I) Grid.SetColWidths(I, FColWidths[I]);
+  for (int I = 0; I < static_cast<int>(FRowHeights.size()); ++I) Grid.SetRowHeights(I, FRowHeights[I]);
+  Grid.SetFixedCols(FFixedCols);
+  Grid.SetFixedRows(FFixedRows);
+  for (const TFileArea& Area : FAreas) {
+    Grid.FMergedObjects->AddArea(Area.Rect);
+    Grid.FMergedObjects->ItemAt(Grid.FMergedObjects->Count() - 1)->FTextAlign = Area.Align;
+  }
+  for (const TFileCell& Cell : FCells) Grid.RowStore(Cell.Row).Put(Cell.Col, Cell.Text);
+  Grid.InvalidateAllCells();
+  Q_EMIT Grid.mergedAreasChanged();
+  // The recorded steps describe the grid as it was before.
+  if (QUndoStack* Stack = Unrecorded.Stack()) Stack->clear();
+}
+
+void TMStringGrid::SaveToStream(QIODevice& Device) {
+  const QByteArray Payload = TGridFileContents::From(*this).Serialize();
+  QByteArray File(Magic, sizeof Magic);
+  AppendUInt32(File, FormatVersion);
+  AppendUInt32(File, static_cast<std::uint32_t>(Payload.size()));
+  AppendUInt32(File, Crc32(Payload));
+  File.append(Payload);
+  if (Device.write(File) != File.size())
+    throw Platform::EWriteError(QStringLiteral("Cannot write the grid file: %1").arg(Device.errorString()));
+}
+
+void TMStringGrid::LoadFromStream(QIODevice& Device) {
+  const QByteArray Header = Device.read(HeaderSize);
+  if (Header.size() < HeaderSize) Damaged(QStringLiteral("header cut short"));
+  if (!Header.startsWith(QByteArray(Magic, sizeof Magic)))
+    throw Platform::EReadError(QStringLiteral("Not a grid file"));
+  const auto Version = qFromLittleEndian<std::uint32_t>(Header.constData() + 4);
+  if (Version > FormatVersion)
+    throw Platform::EReadError(QStringLiteral("Grid file version %1 is newer than this program reads (%2)")
+                                   .arg(Version)
+                                   .arg(FormatVersion));
+  if (Version == 0) Damaged(QStringLiteral("no version"));
+  const auto Size = qFromLittleEndian<std::uint32_t>(Header.constData() + 8);
+  QByteArray Payload;
+  while (Payload.size() < static_cast<qint64>(Size)) {
+    const QByteArray Piece = Device.read(std::min<qint64>(ReadChunk, Size - Payload.size()));
+    if (Piece.isEmpty()) Damaged(QStringLiteral("contents cut short"));
+    Payload.append(Piece);
+  }
+  if (Crc32(Payload) != qFromLittleEndian<std::uint32_t>(Header.constData() + 12))
+    Damaged(QStringLiteral("checksum mismatch"));
+  TGridFileContents::Parse(Payload).ApplyTo(*this);
+}
+
+void TMStringGrid::SaveToFile(const QString& FileName) {
+  QFile File(FileName);
+  if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw Platform::EWriteError(QStringLiteral("Cannot create %1: %2").arg(FileName, File.errorString()));
+  SaveToStream(File);
+}
+
+void TMStringGrid::LoadFromFile(const QString& FileName) {
+  QFile File(FileName);
+  if (!File.open(QIODevice::ReadOnly))
+    throw Platform::EReadError(QStringLiteral("Cannot open %1: %2").arg(FileName, File.errorString()));
+  // A file holds one grid: bytes after it are damage too. Checked before
+  // the grid is loaded, so that a refused file changes nothing.
+  const QByteArray Header = File.peek(HeaderSize);
+  if (Header.size() == HeaderSize &&
+      File.size() >
+          HeaderSize + static_cast<qint64>(qFromLittleEndian<std::uint32_t>(Header.constData() + 8)) &&
+      Header.startsWith(QByteArray(Magic, sizeof Magic)) &&
+      qFromLittleEndian<std::uint32_t>(Header.constData() + 4) <= FormatVersion)
+    Damaged(QStringLiteral("unexpected data after the grid"));
+  LoadFromStream(File);
+}
+
+}  // namespace MGrids

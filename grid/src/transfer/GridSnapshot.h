@@ -1,0 +1,74 @@
+#pragma once
+// What one recorded change can alter, taken before and after it, so that
+// undo and redo each put back exactly one of the two states.
+
+#include "MGrids.h"
+
+#include <vector>
+
+namespace MGrids {
+
+class TGridSnapshot {
+ public:
+  // Whether the texts and objects of the block are taken, or only the
+  // merged areas meeting it; the position and the counts always are.
+  enum TParts { AreasOnly, CellsAndAreas };
+
+  static TGridSnapshot Take(const TMStringGrid& Grid, const TGridRect& Block, TParts Parts);
+  // Block grown to the whole areas meeting it: a write to any cell of an
+  // area lands in the area's top-left cell, which may lie outside Block.
+  static TGridRect WithWholeAreas(const TMStringGrid& Grid, TGridRect Block);
+  // Puts the state back in one batch: the cells are written to the store
+  // directly and the grid is repainted once, however large the block.
+  void Restore(TMStringGrid& Grid) const;
+
+  bool operator==(const TGridSnapshot&) const = default;
+
+ private:
+  struct TCell {
+    int Col = 0;
+    int Row = 0;
+    QString Text;
+    Platform::TObject* Object = nullptr;
+    bool operator==(const TCell&) const = default;
+  };
+  struct TArea {
+    TGridRect Rect;
+    TTextAlign Align = TO_TOPLEFT;
+    bool operator==(const TArea&) const = default;
+  };
+
+  void RestoreCells(TMStringGrid& Grid) const;
+  void RestoreAreas(TMStringGrid& Grid) const;
+  void RestorePosition(TMStringGrid& Grid) const;
+
+  TGridRect FBlock;
+  TParts FParts = AreasOnly;
+  TGridCoord FCounts;
+  TGridCoord FCurrent;
+  TGridCoord FAnchor;
+  std::vector<TArea> FAreas;
+  // The cells of the block that hold a text or an object, row by row.
+  std::vector<TCell> FCells;
+};
+
+// Replaying a recorded state, and the changes made inside a recording, push
+// nothing: the grid's stack is out of its reach while the scope lasts.
+class TUnrecordedScope {
+ public:
+  explicit TUnrecordedScope(TMStringGrid& Grid) : FGrid(Grid), FStack(Grid.FUndoStack) {
+    Grid.FUndoStack = nullptr;
+  }
+  ~TUnrecordedScope() { FGrid.FUndoStack = FStack; }
+  TUnrecordedScope(const TUnrecordedScope&) = delete;
+  TUnrecordedScope& operator=(const TUnrecordedScope&) = delete;
+
+  // The stack the grid records on once the scope ends.
+  QUndoStack* Stack() const { return FStack; }
+
+ private:
+  TMStringGrid& FGrid;
+  QPointer<QUndoStack> FStack;
+};
+
+}  // namespace MGrids

@@ -1,0 +1,464 @@
+// Reads the first table of the HTML that browsers and spreadsheets put on
+// the clipboard. Markup from outside is often loose (unclosed cells, tags
+// in odd places, nested tables), so this is a forgiving scan of tags and
+// text, not a validating parser: whatever the input, it ends after one pass
+// over it and allocates no more than MaxPastedCells allows.
+
+#include "mgrids/CellBlock.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace MGrids {
+
+namespace {
+
+// Spans beyond these are cut to them, as browsers do.
+constexpr int MostColSpan = 1000;
+constexpr int MostRowSpan = 65534;
+
+struct TTag {
+  QString Name;  // lower case
+  bool Closing = false;
+  QString Attributes;  // the raw text after the name
+};
+
+struct TTableCell {
+  int Row = 0;
+  int ColSpan = 1;
+  int RowSpan = 1;
+  QString Text;
+  TTextAlign Align = TO_EDITCONTROL;
+};
+
+bool IsSpace(QChar Ch) { return Ch == u' ' || Ch == u'\t' || Ch == u'\n' || Ch == u'\r' || Ch == u'\f'; }
+
+// The value of attribute Name in the raw attribute text, if it is there.
+std::optional<QString> AttributeValue(const QString& Attributes, QLatin1String Name) {
+  qsizetype I = 0;
+  const qsizetype End = Attributes.size();
+  while (I < End) {
+    while (I < End && (IsSpace(Attributes[I]) || Attributes[I] == u'/')) ++I;
+    const qsizetype NameStart = I;
+    while (I < End && !IsSpace(Attributes[I]) && Attributes[I] != u'=' && Attributes[I] != u'/') ++I;
+    const QString Found = Attributes.mid(NameStart, I - NameStart);
+    while (I < End && IsSpace(Attributes[I])) ++I;
+    QString Value;
+    if (I < End && Attributes[I] == u'=') {
+      ++I;
+      while (I < End && IsSpace(Attributes[I])) ++I;
+      if (I < End && (Attributes[I] == u'"' || Attributes[I] == u'\'')) {
+        const QChar Quote = Attributes[I++];
+        const qsizetype Start = I;
+        while (I < End && Attributes[I] != Quote) ++I;
+        Value = Attributes.mid(Start, I - Start);
+        if (I < End) ++I;
+      } else {
+        const qsizetype Start = I;
+        while (I < End && !IsSpace(Attributes[I])) ++I;
+        Value = Attributes.mid(Start, I - Start);
+      }
+    }
+    if (Found.compare(Name, Qt::CaseInsensitive) == 0) return Value;
+    // A stray character that starts no name is passed over.
+    if (I == NameStart) ++I;
+  }
+  return std::nullopt;
+}
+
+// A span attribute as browsers read it: leading digits, at least 1.
+int SpanValue(const QString& Attributes, QLatin1String Name, int Most) {
+  const std::optional<QString> Value = AttributeValue(Attributes, Name);
+  if (!Value) return 1;
+  long long Span = 0;
+  for (QChar Ch : Value->trimmed()) {
+    if (!Ch.isDigit() || Ch.unicode() > u'9') break;
+    Span = std::min<long long>(Span * 10 + (Ch.unicode() - u'0'), Most);
+  }
+  return Span < 1 ? 1 : static_cast<int>(Span);
+}
+
+// The value of a property in an inline style, lower case.
+QString StyleValue(const QString& Attributes, QLatin1String Property) {
+  const std::optional<QString> Style = AttributeValue(Attributes, QLatin1String("style"));
+  if (!Style) return {};
+  for (const QString& Declaration : Style->split(u';')) {
+    const qsizetype Colon = Declaration.indexOf(u':');
+    if (Colon < 0) continue;
+    if (Declaration.left(Colon).trimmed().compare(Property, Qt::CaseInsensitive) == 0)
+      return Declaration.mid(Colon + 1).trimmed().toLower();
+  }
+  return {};
+}
+
+// 0 left, 1 centre, 2 right; -1 when not given.
+int HorizontalOf(const QString& Value) {
+  if (Value == u"center" || Value == u"middle") return 1;
+  if (Value == u"right" || Value == u"end") return 2;
+  if (Value == u"left" || Value == u"start" || Value == u"justify") return 0;
+  return -1;
+}
+
+// 0 top, 1 middle, 2 bottom; -1 when not given.
+int VerticalOf(const QString& Value) {
+  if (Value == u"middle" || Value == u"center") return 1;
+  if (Value == u"bottom" || Value == u"baseline") return 2;
+  if (Value == u"top" || Value == u"text-top") return 0;
+  return -1;
+}
+
+// The alignment a cell's style or attributes ask for, those of its row
+// standing in for what the cell does not say.
+TTextAlign AlignOf(const QString& CellAttributes, const QString& RowAttributes) {
+  auto Ask = [](const QString& Attributes, QLatin1String StyleProperty, QLatin1String Attribute, auto Of) {
+    int Value = Of(StyleValue(Attributes, StyleProperty));
+    if (Value < 0) Value = Of(AttributeValue(Attributes, Attribute).value_or(QString()).trimmed().toLower());
+    return Value;
+  };
+  int H = Ask(CellAttributes, QLatin1String("text-align"), QLatin1String("align"), HorizontalOf);
+  if (H < 0) H = Ask(RowAttributes, QLatin1String("text-align"), QLatin1String("align"), HorizontalOf);
+  int V = Ask(CellAttributes, QLatin1String("vertical-align"), QLatin1String("valign"), VerticalOf);
+  if (V < 0) V = Ask(RowAttributes, QLatin1String("vertical-align"), QLatin1String("valign"), VerticalOf);
+  if (H < 0 && V < 0) return TO_EDITCONTROL;
+  return static_cast<TTextAlign>(3 * std::max(V, 0) + std::max(H, 0));
+}
+
+QString NamedEntity(const QString& Name) {
+  static const std::pair<const char16_t*, char16_t> Entities[] = {
+      {u"amp", u'&'},         {u"lt", u'<'},          {u"gt", u'>'},          {u"quot", u'"'},
+      {u"apos", u'\''},       {u"nbsp", u' '},        {u"copy", u'\u00A9'},   {u"reg", u'\u00AE'},
+      {u"trade", u'\u2122'},  {u"euro", u'\u20AC'},   {u"pound", u'\u00A3'},  {u"yen", u'\u00A5'},
+      {u"cent", u'\u00A2'},   {u"sect", u'\u00A7'},   {u"deg", u'\u00B0'},    {u"plusmn", u'\u00B1'},
+      {u"times", u'\u00D7'},  {u"divide", u'\u00F7'}, {u"ndash", u'\u2013'},  {u"mdash", u'\u2014'},
+      {u"hellip", u'\u2026'}, {u"laquo", u'\u00AB'},  {u"raquo", u'\u00BB'},  {u"lsquo", u'\u2018'},
+      {u"rsquo", u'\u2019'},  {u"ldquo", u'\u201C'},  {u"rdquo", u'\u201D'},  {u"bull", u'\u2022'},
+      {u"middot", u'\u00B7'}, {u"auml", u'\u00E4'},   {u"ouml", u'\u00F6'},   {u"uuml", u'\u00FC'},
+      {u"Auml", u'\u00C4'},   {u"Ouml", u'\u00D6'},   {u"Uuml", u'\u00DC'},   {u"szlig", u'\u00DF'},
+      {u"eacute", u'\u00E9'}, {u"egrave", u'\u00E8'}, {u"agrave", u'\u00E0'}, {u"ccedil", u'\u00E7'},
+      {u"shy", u'\u00AD'},    {u"micro", u'\u00B5'},  {u"para", u'\u00B6'},   {u"frac12", u'\u00BD'},
+  };
+  for (const auto& [Entity, Ch] : Entities)
+    if (Name == QStringView(Entity)) return QString(QChar(Ch));
+  return {};
+}
+
+// The character a numeric reference stands for; U+FFFD for none.
+QString NumericEntity(QStringView Digits, bool Hex) {
+  char32_t Code = 0;
+  bool Valid = !Digits.isEmpty();
+  for (QChar Ch : Digits) {
+    const int Digit =
+        Hex ? QStringView(u"0123456789abcdef").indexOf(Ch.toLower()) : (Ch.isDigit() ? Ch.digitValue() : -1);
+    if (Digit < 0) {
+      Valid = false;
+      break;
+    }
+    Code = std::min<char32_t>(Code * (Hex ? 16 : 10) + Digit, 0x110000);
+  }
+  if (!Valid || Code == 0 || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) Code = 0xFFFD;
+  return QString::fromUcs4(&Code, 1);
+}
+
+class THtmlTableReader {
+ public:
+  explicit THtmlTableReader(const QString& Html) : FHtml(Html) {}
+
+  TCellBlockReading Read() {
+    while (FPos < FHtml.size() && !FDone) {
+      const qsizetype Open = FHtml.indexOf(u'<', FPos);
+      const qsizetype TextEnd = Open < 0 ? FHtml.size() : Open;
+      if (TextEnd > FPos) AddText(QStringView(FHtml).mid(FPos, TextEnd - FPos));
+      FPos = TextEnd;
+      if (Open >= 0) ReadMarkup();
+    }
+    CloseCell();
+    return Layout();
+  }
+
+ private:
+  // The markup that starts at FPos: a comment, a declaration or a tag.
+  void ReadMarkup() {
+    if (QStringView(FHtml).mid(FPos, 4) == u"<!--") {
+      const qsizetype End = FHtml.indexOf(QStringLiteral("-->"), FPos + 4);
+      FPos = End < 0 ? FHtml.size() : End + 3;
+      return;
+    }
+    const QChar Next = FPos + 1 < FHtml.size() ? FHtml[FPos + 1] : QChar();
+    if (Next == u'!' || Next == u'?') {
+      const qsizetype End = FHtml.indexOf(u'>', FPos);
+      FPos = End < 0 ? FHtml.size() : End + 1;
+      return;
+    }
+    if (!Next.isLetter() && Next != u'/') {
+      // A lone "<" is text.
+      AddText(QStringView(FHtml).mid(FPos, 1));
+      ++FPos;
+      return;
+    }
+    const std::optional<TTag> Tag = ReadTag();
+    if (Tag) HandleTag(*Tag);
+  }
+
+  std::optional<TTag> ReadTag() {
+    TTag Tag;
+    qsizetype I = FPos + 1;
+    if (FHtml[I] == u'/') {
+      Tag.Closing = true;
+      ++I;
+    }
+    const qsizetype NameStart = I;
+    while (I < FHtml.size() && (FHtml[I].isLetterOrNumber())) ++I;
+    Tag.Name = FHtml.mid(NameStart, I - NameStart).toLower();
+    const qsizetype AttributesStart = I;
+    // The tag ends at the first ">" outside quoted attribute values.
+    QChar Quote;
+    while (I < FHtml.size() && (!Quote.isNull() || FHtml[I] != u'>')) {
+      if (Quote.isNull() && (FHtml[I] == u'"' || FHtml[I] == u'\'') && I > 0 && FHtml[I - 1] == u'=')
+        Quote = FHtml[I];
+      else if (FHtml[I] == Quote)
+        Quote = QChar();
+      ++I;
+    }
+    Tag.Attributes = FHtml.mid(AttributesStart, I - AttributesStart);
+    FPos = std::min(I + 1, FHtml.size());
+    if (Tag.Name.isEmpty()) return std::nullopt;
+    if (!Tag.Closing) SkipRawText(Tag.Name);
+    return Tag;
+  }
+
+  // The contents of these elements are no text of the page.
+  void SkipRawText(const QString& Name) {
+    if (Name != u"script" && Name != u"style" && Name != u"title" && Name != u"head") return;
+    const qsizetype End = FHtml.indexOf(QStringLiteral("</") + Name, FPos, Qt::CaseInsensitive);
+    FPos = End < 0 ? FHtml.size() : End;
+  }
+
+  void HandleTag(const TTag& Tag) {
+    const QString& Name = Tag.Name;
+    if (Name == u"table") return Tag.Closing ? CloseTable() : OpenTable(Tag);
+    if (FDepth == 0) return;
+    if (FDepth > 1) return HandleNestedTag(Tag);
+    if (Name == u"tr") {
+      CloseCell();
+      FRowOpen = false;
+      if (!Tag.Closing) OpenRow(Tag.Attributes);
+    } else if (Name == u"td" || Name == u"th") {
+      CloseCell();
+      if (!Tag.Closing) OpenCell(Tag.Attributes);
+    } else if (Name == u"thead" || Name == u"tbody" || Name == u"tfoot" || Name == u"caption" ||
+               Name == u"colgroup") {
+      CloseCell();
+      FRowOpen = false;
+    } else if (FCell) {
+      HandleTextTag(Tag);
+    }
+  }
+
+  // Inside a cell, a table's rows break lines and its cells are spaced.
+  void HandleNestedTag(const TTag& Tag) {
+    if (!FCell) return;
+    if (Tag.Name == u"tr" && !Tag.Closing) {
+      BreakLine();
+    } else if ((Tag.Name == u"td" || Tag.Name == u"th") && !Tag.Closing) {
+      if (!FCell->Text.isEmpty() && !FCell->Text.endsWith(u'\n')) FPendingSpace = true;
+    } else {
+      HandleTextTag(Tag);
+    }
+  }
+
+  void HandleTextTag(const TTag& Tag) {
+    static const QLatin1String Blocks[] = {
+        QLatin1String("p"),  QLatin1String("div"), QLatin1String("li"),         QLatin1String("h1"),
+        QLatin1String("h2"), QLatin1String("h3"),  QLatin1String("h4"),         QLatin1String("h5"),
+        QLatin1String("h6"), QLatin1String("pre"), QLatin1String("blockquote"), QLatin1String("ul"),
+        QLatin1String("ol"), QLatin1String("dl"),  QLatin1String("dt"),         QLatin1String("dd")};
+    if (Tag.Name == u"br") {
+      if (!Tag.Closing) FCell->Text += u'\n';
+      FPendingSpace = false;
+    } else if (std::find(std::begin(Blocks), std::end(Blocks), Tag.Name) != std::end(Blocks)) {
+      BreakLine();
+    }
+  }
+
+  // A new line unless the text is empty or already ends in one.
+  void BreakLine() {
+    if (!FCell->Text.isEmpty() && !FCell->Text.endsWith(u'\n')) FCell->Text += u'\n';
+    FPendingSpace = false;
+  }
+
+  void OpenTable(const TTag& Tag) {
+    if (FDepth == 0) {
+      FKeepSpaces = StyleValue(Tag.Attributes, QLatin1String("white-space")).startsWith(u"pre");
+    } else {
+      CloseNestedStructure();
+    }
+    ++FDepth;
+  }
+
+  void CloseTable() {
+    if (FDepth == 0) return;
+    if (--FDepth == 0) {
+      FDone = true;
+    } else {
+      CloseNestedStructure();
+    }
+  }
+
+  void CloseNestedStructure() {
+    if (FCell) BreakLine();
+  }
+
+  void OpenRow(const QString& Attributes) {
+    ++FRowCount;
+    FRowOpen = true;
+    FRowAttributes = Attributes;
+  }
+
+  void OpenCell(const QString& Attributes) {
+    if (!FRowOpen) OpenRow({});
+    FCell.emplace();
+    FCell->Row = FRowCount - 1;
+    FCell->ColSpan = SpanValue(Attributes, QLatin1String("colspan"), MostColSpan);
+    FCell->RowSpan = SpanValue(Attributes, QLatin1String("rowspan"), MostRowSpan);
+    FCell->Align = AlignOf(Attributes, FRowAttributes);
+    FPendingSpace = false;
+    FCellKeepsSpaces = FKeepSpaces || StyleValue(Attributes, QLatin1String("white-space")).startsWith(u"pre");
+  }
+
+  void CloseCell() {
+    if (!FCell) return;
+    if (!FCellKeepsSpaces)
+      while (FCell->Text.endsWith(u'\n')) FCell->Text.chop(1);
+    FCells.push_back(std::move(*FCell));
+    FCell.reset();
+  }
+
+  // Text between tags; outside a cell it is no cell's and is dropped.
+  void AddText(QStringView Raw) {
+    if (!FCell) return;
+    qsizetype I = 0;
+    while (I < Raw.size()) {
+      const QChar Ch = Raw[I];
+      if (Ch == u'&') {
+        I += AddEntity(Raw.mid(I));
+      } else if (!FCellKeepsSpaces && IsSpace(Ch)) {
+        FPendingSpace = true;
+        ++I;
+      } else if (Ch == u'\r') {
+        // Kept spaces: a CR LF or a lone CR is one line break.
+        I += I + 1 < Raw.size() && Raw[I + 1] == u'\n' ? 2 : 1;
+        FCell->Text += u'\n';
+      } else {
+        // A run of ordinary characters goes in at once.
+        qsizetype End = I + 1;
+        while (End < Raw.size() && Raw[End] != u'&' && Raw[End] != u'\r' &&
+               (FCellKeepsSpaces || !IsSpace(Raw[End])))
+          ++End;
+        AddVisible(Raw.mid(I, End - I));
+        I = End;
+      }
+    }
+  }
+
+  void AddVisible(QStringView Text) {
+    if (FPendingSpace && !FCell->Text.isEmpty() && !FCell->Text.endsWith(u'\n')) FCell->Text += u' ';
+    FPendingSpace = false;
+    FCell->Text += Text;
+  }
+
+  // Decodes the reference at the start of Raw; returns how much it took.
+  qsizetype AddEntity(QStringView Raw) {
+    constexpr qsizetype LongestReference = 32;
+    const qsizetype Semicolon = Raw.left(LongestReference).indexOf(u';');
+    QString Decoded;
+    if (Semicolon > 1) {
+      const QStringView Body = Raw.mid(1, Semicolon - 1);
+      if (Body.startsWith(u'#')) {
+        const bool Hex = Body.size() > 1 && (Body[1] == u'x' || Body[1] == u'X');
+        Decoded = NumericEntity(Body.mid(Hex ? 2 : 1), Hex);
+      } else {
+        Decoded = NamedEntity(Body.toString());
+      }
+    }
+    if (Decoded.isEmpty()) {
+      AddVisible(u"&");
+      return 1;
+    }
+    AddVisible(Decoded);
+    return Semicolon + 1;
+  }
+
+  // Places the cells as the table model does: each in the first column of
+  // its row that no cell from a row above still covers; a span that would
+  // run into such a cell is cut short there, so areas never overlap.
+  TCellBlockReading Layout() {
+    TCellBlockReading Result;
+    if (FDepth == 0 && !FDone) {
+      Result.Error = QStringLiteral("The HTML holds no table");
+      return Result;
+    }
+    if (FCells.empty()) {
+      Result.Error = QStringLiteral("The table has no cells");
+      return Result;
+    }
+    if (FRowCount > MaxPastedCells) {
+      Result.Error = QStringLiteral("The table is too large to paste");
+      return Result;
+    }
+    const long long MostCols = std::max<long long>(1, MaxPastedCells / std::max(1, FRowCount));
+    std::vector<int> BusyUntil;  // per column: the first row no cell above covers
+    std::vector<TGridRect> Placed;
+    Placed.reserve(FCells.size());
+    int Row = -1;
+    int Col = 0;
+    for (TTableCell& Cell : FCells) {
+      if (Cell.Row != Row) {
+        Row = Cell.Row;
+        Col = 0;
+      }
+      while (Col < static_cast<int>(BusyUntil.size()) && BusyUntil[Col] > Row) ++Col;
+      int Span = Cell.ColSpan;
+      for (int C = Col; C < Col + Span && C < static_cast<int>(BusyUntil.size()); ++C)
+        if (BusyUntil[C] > Row) Span = C - Col;
+      if (Col + Span > MostCols) {
+        Result.Error = QStringLiteral("The table is too large to paste");
+        return Result;
+      }
+      const int RowSpan = std::min(Cell.RowSpan, FRowCount - Row);
+      if (static_cast<int>(BusyUntil.size()) < Col + Span) BusyUntil.resize(Col + Span, 0);
+      for (int C = Col; C < Col + Span; ++C) BusyUntil[C] = Row + RowSpan;
+      Placed.push_back(MakeGridRect(Col, Row, Col + Span - 1, Row + RowSpan - 1));
+      Col += Span;
+    }
+    Result.Block = TCellBlock::OfSize(static_cast<int>(BusyUntil.size()), FRowCount);
+    for (std::size_t I = 0; I < FCells.size(); ++I) {
+      const TGridRect& Rect = Placed[I];
+      Result.Block.Text(Rect.Left, Rect.Top) = std::move(FCells[I].Text);
+      Result.Block.Align(Rect.Left, Rect.Top) = FCells[I].Align;
+      if (Rect.Right > Rect.Left || Rect.Bottom > Rect.Top) Result.Block.Areas.push_back(Rect);
+    }
+    Result.Ok = true;
+    return Result;
+  }
+
+  const QString& FHtml;
+  qsizetype FPos = 0;
+  // Table nesting at FPos: 1 inside the table read, more inside a table in
+  // one of its cells.
+  int FDepth = 0;
+  bool FDone = false;
+  bool FKeepSpaces = false;
+  bool FCellKeepsSpaces = false;
+  bool FRowOpen = false;
+  QString FRowAttributes;
+  int FRowCount = 0;
+  std::optional<TTableCell> FCell;
+  bool FPendingSpace = false;
+  std::vector<TTableCell> FCells;
+};
+
+}  // namespace
+
+TCellBlockReading CellBlockFromHtml(const QString& Html) { return THtmlTableReader(Html).Read(); }
+
+}  // namespace MGrids

@@ -1,0 +1,109 @@
+// Sizes at the ends of the int range on a shown string grid: it paints,
+// scrolls, merges and splits in moments, in every drawing style and both
+// directions, keeps the sizes as they were set, and its pixel arithmetic
+// never overflows (a sanitizer build reports nothing).
+
+#include "ShownGrid.h"
+
+#include "platform/Themes.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <climits>
+#include <functional>
+#include <optional>
+
+namespace MGridsTest {
+namespace {
+
+using namespace MGrids;
+
+struct TExtremeSize {
+  const char* Name;
+  std::function<void(TMStringGrid&)> Apply;
+  std::function<bool(TMStringGrid&)> Kept;
+};
+
+const TExtremeSize Sizes[] = {
+    {"DefaultColWidth INT_MAX", [](TMStringGrid& G) { G.SetDefaultColWidth(INT_MAX); },
+     [](TMStringGrid& G) { return G.DefaultColWidth() == INT_MAX; }},
+    {"DefaultRowHeight INT_MAX", [](TMStringGrid& G) { G.SetDefaultRowHeight(INT_MAX); },
+     [](TMStringGrid& G) { return G.DefaultRowHeight() == INT_MAX; }},
+    {"DefaultColWidth INT_MIN", [](TMStringGrid& G) { G.SetDefaultColWidth(INT_MIN); },
+     [](TMStringGrid& G) { return G.DefaultColWidth() == INT_MIN; }},
+    {"GridLineWidth INT_MAX", [](TMStringGrid& G) { G.SetGridLineWidth(INT_MAX); },
+     [](TMStringGrid& G) { return G.GridLineWidth() == INT_MAX; }},
+    {"ColWidths[0] INT_MIN", [](TMStringGrid& G) { G.SetColWidths(0, INT_MIN); },
+     [](TMStringGrid& G) { return G.ColWidths(0) == INT_MIN; }},
+    {"ColWidths[1] INT_MAX", [](TMStringGrid& G) { G.SetColWidths(1, INT_MAX); },
+     [](TMStringGrid& G) { return G.ColWidths(1) == INT_MAX; }},
+    {"ColWidths[2] INT_MIN", [](TMStringGrid& G) { G.SetColWidths(2, INT_MIN); },
+     [](TMStringGrid& G) { return G.ColWidths(2) == INT_MIN; }},
+    {"RowHeights[0] INT_MIN", [](TMStringGrid& G) { G.SetRowHeights(0, INT_MIN); },
+     [](TMStringGrid& G) { return G.RowHeights(0) == INT_MIN; }},
+    {"RowHeights[1] INT_MAX", [](TMStringGrid& G) { G.SetRowHeights(1, INT_MAX); },
+     [](TMStringGrid& G) { return G.RowHeights(1) == INT_MAX; }},
+};
+
+struct TLook {
+  TGridDrawingStyle Style;
+  bool RightToLeft;
+};
+
+const TLook Looks[] = {{gdsClassic, false}, {gdsClassic, true}, {gdsThemed, false}, {gdsGradient, true}};
+
+// Everything a person does to a grid in a few moments: look at it, move
+// around and scroll, merge, split, point at the lines.
+void Exercise(TMStringGrid& Grid) {
+  (void)Grid.grab();
+  for (const Qt::Key Key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home})
+    QTest::keyClick(&Grid, Key);
+  QTest::keyClick(&Grid, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(&Grid, Qt::Key_Home, Qt::ControlModifier);
+  Grid.MergeCells(0, 0, 2, 2);
+  Grid.repaint();
+  Grid.SplitCells(0, 0, 2, 2);
+  Grid.MergeCells(1, 1, 3, 3);
+  Grid.repaint();
+  Grid.SplitCells(1, 1, 3, 3);
+  for (const QPoint P : {QPoint(10, 10), QPoint(64, 30), QPoint(150, 100)})
+    QTest::mouseMove(Grid.viewport(), P);
+  Grid.SetLeftCol(2);
+  Grid.SetTopRow(2);
+  (void)Grid.grab();
+}
+
+TEST(ExtremeSizes, AShownGridPaintsAndScrollsWithSizesAtTheIntLimits) {
+  Platform::SetThemeControlOverride(true);
+  for (const TExtremeSize& Size : Sizes) {
+    for (const TLook& Look : Looks) {
+      SCOPED_TRACE(testing::Message()
+                   << Size.Name << ", style " << Look.Style << (Look.RightToLeft ? ", right to left" : ""));
+      QWidget Window;
+      auto* Grid = new TMStringGrid(&Window);
+      Grid->setGeometry(0, 0, 300, 190);
+      Window.resize(300, 190);
+      Grid->SetColCount(8);
+      Grid->SetRowCount(8);
+      Grid->SetDrawingStyle(Look.Style);
+      if (Look.RightToLeft) Grid->setLayoutDirection(Qt::RightToLeft);
+      for (int Col = 0; Col < 8; ++Col)
+        for (int Row = 0; Row < 8; ++Row) Grid->SetCells(Col, Row, QStringLiteral("%1,%2").arg(Col).arg(Row));
+      Window.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+      Grid->setFocus();
+      QElapsedTimer Clock;
+      Clock.start();
+      Size.Apply(*Grid);
+      Exercise(*Grid);
+      EXPECT_LT(Clock.elapsed(), 2000);
+      EXPECT_TRUE(Size.Kept(*Grid));
+      EXPECT_EQ(Grid->Cells(3, 3), "3,3");
+    }
+  }
+  Platform::SetThemeControlOverride(std::nullopt);
+}
+
+}  // namespace
+}  // namespace MGridsTest
