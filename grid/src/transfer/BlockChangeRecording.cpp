@@ -9,29 +9,6 @@ namespace MGrids {
 
 namespace {
 
-// A change that has already been made when it is pushed: the stack's first
-// redo finds it done.
-class TSnapshotCommand : public QUndoCommand {
- public:
-  TSnapshotCommand(const QString& ActionText, TMStringGrid& Grid, TGridSnapshot Before, TGridSnapshot After)
-      : QUndoCommand(ActionText), FGrid(&Grid), FBefore(std::move(Before)), FAfter(std::move(After)) {}
-
-  void undo() override {
-    if (FGrid) FBefore.Restore(*FGrid);
-  }
-  void redo() override {
-    if (std::exchange(FPushed, false)) return;
-    if (FGrid) FAfter.Restore(*FGrid);
-  }
-
- private:
-  // The stack may outlive the grid; then its commands do nothing.
-  QPointer<TMStringGrid> FGrid;
-  TGridSnapshot FBefore;
-  TGridSnapshot FAfter;
-  bool FPushed = true;
-};
-
 // A line move is undone by the opposite move, which puts the sizes and the
 // cell data back wherever the line went; the snapshots put back the position.
 class TLineMoveCommand : public QUndoCommand {

@@ -10,16 +10,13 @@ namespace MGrids {
 
 namespace {
 
-class TCellEditCommand : public QUndoCommand {
+class TCellEditCommand : public TSnapshotCommand {
  public:
   TCellEditCommand(TMStringGrid& Grid, int Session, const TGridRect& Cell, TGridSnapshot Before,
                    TGridSnapshot After)
-      : QUndoCommand(TMStringGrid::tr("Edit Cell")),
-        FGrid(&Grid),
+      : TSnapshotCommand(TMStringGrid::tr("Edit Cell"), Grid, std::move(Before), std::move(After)),
         FSession(Session),
-        FCell(Cell),
-        FBefore(std::move(Before)),
-        FAfter(std::move(After)) {}
+        FCell(Cell) {}
 
   // Any number that no other command of the grid uses.
   static constexpr int CellEditId = 0x4D47;
@@ -34,21 +31,9 @@ class TCellEditCommand : public QUndoCommand {
     return true;
   }
 
-  void undo() override {
-    if (FGrid) FBefore.Restore(*FGrid);
-  }
-  void redo() override {
-    if (std::exchange(FPushed, false)) return;
-    if (FGrid) FAfter.Restore(*FGrid);
-  }
-
  private:
-  QPointer<TMStringGrid> FGrid;
   int FSession;
   TGridRect FCell;
-  TGridSnapshot FBefore;
-  TGridSnapshot FAfter;
-  bool FPushed = true;
 };
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "MGrids.h"
 
+#include <QUndoCommand>
+
+#include <utility>
 #include <vector>
 
 namespace MGrids {
@@ -69,6 +72,29 @@ class TUnrecordedScope {
  private:
   TMStringGrid& FGrid;
   QPointer<QUndoStack> FStack;
+};
+
+// A change that has already been made when it is pushed: the stack's first
+// redo finds it done.
+class TSnapshotCommand : public QUndoCommand {
+ public:
+  TSnapshotCommand(const QString& ActionText, TMStringGrid& Grid, TGridSnapshot Before, TGridSnapshot After)
+      : QUndoCommand(ActionText), FGrid(&Grid), FBefore(std::move(Before)), FAfter(std::move(After)) {}
+
+  void undo() override {
+    if (FGrid) FBefore.Restore(*FGrid);
+  }
+  void redo() override {
+    if (std::exchange(FPushed, false)) return;
+    if (FGrid) FAfter.Restore(*FGrid);
+  }
+
+ protected:
+  // The stack may outlive the grid; then its commands do nothing.
+  QPointer<TMStringGrid> FGrid;
+  TGridSnapshot FBefore;
+  TGridSnapshot FAfter;
+  bool FPushed = true;
 };
 
 }  // namespace MGrids
