@@ -510,10 +510,11 @@ class TMCustomGrid : public Platform::TCustomControl {
   virtual void NotifyDesigner() {}
   // Undo recording: the base grid keeps no history and only runs Change; a
   // descendant with an undo stack records what Change does to the merged
-  // areas meeting Block, or the line move.
-  virtual void RecordAreaChange(const QString& ActionText, const TGridRect& Block,
+  // areas meeting Block, or the line move. The action's text is translated
+  // only when a step is recorded: merging in a loop must not pay for it.
+  virtual void RecordAreaChange(const char* ActionSource, const TGridRect& Block,
                                 const std::function<void()>& Change) {
-    (void)ActionText;
+    (void)ActionSource;
     (void)Block;
     Change();
   }
@@ -782,7 +783,7 @@ class TMStringGrid : public TMDrawGrid {
   TEditStyle CellEditStyle(int ACol, int ARow) override;
   void DoColumnMoved(int FromIndex, int ToIndex) override;
   void DoRowMoved(int FromIndex, int ToIndex) override;
-  void RecordAreaChange(const QString& ActionText, const TGridRect& Block,
+  void RecordAreaChange(const char* ActionSource, const TGridRect& Block,
                         const std::function<void()>& Change) override;
   void RecordLineMove(TMovedCell MovedCell, int FromIndex, int ToIndex, const std::function<void()>& Change) override;
   // Writes an edit's text into the cell; with an undo stack, the commits of
@@ -794,6 +795,9 @@ class TMStringGrid : public TMDrawGrid {
 
   bool FUpdating = false;
   bool FNeedsUpdating = false;
+  int FUpdatingViews = 0;
+  std::vector<TGridCoord> FChangedCells;
+  bool FAllCellsChanged = false;
   int FEditUpdate = 0;
   // The lists own their items, which they hold untyped: item r of FData is
   // the TStringSparseList of row r, the items of FRows and FCols are
@@ -825,8 +829,10 @@ class TMStringGrid : public TMDrawGrid {
   bool SpreadsheetKey(const QKeyEvent& Event, bool Run);
   // Paints the text of the cell, or of the merged area painted at it.
   void DrawCellText(int ACol, int ARow, const TRect& ARect);
-  // Repaints at once, except inside a paint, which shows the change anyway.
-  void RepaintNow();
+  // Paints the invalidated cells at once, paced to the screen, except inside
+  // a paint, which shows the change anyway.
+  void ShowChangedCells();
+  void InvalidateShownText(int ACol, int ARow);
 };
 
 }  // namespace MGrids

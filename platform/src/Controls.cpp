@@ -195,12 +195,22 @@ void TCustomControl::Repaint() {
   Record({TWindowOperation::TKind::Repaint, ClientRect()});
   // A hidden control has nothing to paint: showing it paints it whole.
   if (!isVisible()) return;
+  FPendingRegion = QRegion(viewport()->rect());
+  PaintPendingPaced();
+}
+
+void TCustomControl::UpdatePaced() {
+  Record({TWindowOperation::TKind::Update, TRect{}});
+  PaintPendingPaced();
+}
+
+void TCustomControl::PaintPendingPaced() {
+  if (!isVisible() || FPendingRegion.isEmpty()) return;
   if (FPacer.PaintDue(FrameInterval(this))) {
-    viewport()->repaint();
+    viewport()->repaint(FPendingRegion);
   } else {
     // One paint served by the event loop shows every change of this frame.
-    FPendingRegion = QRegion(viewport()->rect());
-    viewport()->update();
+    viewport()->update(FPendingRegion);
   }
 }
 

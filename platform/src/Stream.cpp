@@ -224,15 +224,21 @@ void TReader::ReadProperties(TPersistent& Instance) {
   }
   FDefined = Outer;
 
-  while (!EndOfList()) {
-    const QString Name = ReadPropName();
-    const auto Property = std::find_if(Defined.begin(), Defined.end(), [&](const TPropertyReader& P) {
-      return P.Name.compare(Name, Qt::CaseInsensitive) == 0;
-    });
-    if (Property == Defined.end()) throw EReadError(QStringLiteral("Property %1 does not exist").arg(Name));
-    Property->ReadData(*this);
+  const std::function<void()> Restore = Instance.RestorerForRead();
+  try {
+    while (!EndOfList()) {
+      const QString Name = ReadPropName();
+      const auto Property = std::find_if(Defined.begin(), Defined.end(), [&](const TPropertyReader& P) {
+        return P.Name.compare(Name, Qt::CaseInsensitive) == 0;
+      });
+      if (Property == Defined.end()) throw EReadError(QStringLiteral("Property %1 does not exist").arg(Name));
+      Property->ReadData(*this);
+    }
+    ReadListEnd();
+  } catch (...) {
+    if (Restore) Restore();
+    throw;
   }
-  ReadListEnd();
 }
 
 }  // namespace Platform

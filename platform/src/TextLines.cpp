@@ -2,23 +2,14 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QTextLayout>
-#include <QTextLine>
 
 #include <algorithm>
 
 namespace Platform {
 
-namespace {
-
-// Wide enough that no line ever wraps, as QPainter::drawText lays out a
-// line that is not to be wrapped.
-constexpr qreal UnlimitedLineWidth = 0x01000000;
-
-}  // namespace
-
 TTextLineCache::TFontLines::TFontLines(const QFont& AFont)
     : FFont(AFont),
+      FPlain(AFont),
       FLineHeight(QFontMetrics(AFont).height()),
       FExactLineHeight(QFontMetricsF(AFont).height()) {}
 
@@ -35,7 +26,10 @@ bool TTextLineCache::TFontLines::IsFor(const QFont& Font) {
 TTextLineCache::TLine& TTextLineCache::TFontLines::Line(const QString& Text) {
   TLine* Kept = FLines.object(Text);
   if (!Kept) {
-    Kept = new TLine{QFontMetrics(FFont).horizontalAdvance(Text), std::nullopt};
+    std::optional<TShape> Plain = FPlain.Shape(Text);
+    // The width rounds the advance as QFontMetrics does.
+    const int Width = Plain ? qRound(Plain->Advance) : QFontMetrics(FFont).horizontalAdvance(Text);
+    Kept = new TLine{Width, std::move(Plain)};
     FLines.insert(Text, Kept);
   }
   if (Kept->Paint != FPaint) {
@@ -64,22 +58,8 @@ const QRawFont& TTextLineCache::TFontLines::Shared(const QRawFont& Face) {
 const TTextLineCache::TShape& TTextLineCache::TFontLines::Shaped(const QString& Text) {
   TLine& Kept = Line(Text);
   if (Kept.Shape) return *Kept.Shape;
-  QTextLayout Layout(Text, FFont);
-  QTextOption Option;
-  Option.setTextDirection(Qt::LeftToRight);
-  Layout.setTextOption(Option);
-  Layout.setCacheEnabled(true);
-  Layout.beginLayout();
-  QTextLine Line = Layout.createLine();
-  Line.setLineWidth(UnlimitedLineWidth);
-  Line.setPosition(QPointF(0, 0));
-  Layout.endLayout();
-  TShape& Shape = Kept.Shape.emplace();
-  Shape.Runs = Layout.glyphRuns();
+  TShape& Shape = Kept.Shape.emplace(ShapeByLayout(Text, FFont));
   for (QGlyphRun& Run : Shape.Runs) Run.setRawFont(Shared(Run.rawFont()));
-  Shape.NaturalWidth = Line.naturalTextWidth();
-  Shape.Advance = Line.horizontalAdvance();
-  Shape.Height = Line.height();
   return Shape;
 }
 

@@ -558,7 +558,7 @@ std::string Harness::ApplyCells(const Op& O, Expectation& E) {
       if (Length > 5000) return "// " + View + ".Assign skipped on a huge view";
       Platform::TStringList Source;
       const int N = Mod(O.A[4], 8);
-      for (int I = 0; I < N; ++I) Source.Add(TextValue(O.A[3] + I));
+      for (int I = 0; I < N; ++I) Source.Add(TextValue(Derived(O.A[3], I)));
       const std::string D = View + ".Assign(/* " + std::to_string(N) + " strings */);";
       Described = D;
       (IsCol ? Grid->Cols(Index) : Grid->Rows(Index)).Assign(Source);

@@ -93,8 +93,8 @@ std::string Harness::ApplyStream(const Op& O, Expectation& E) {
     for (int I = 0; I < N; ++I) {
       // Mostly small indexes; now and then one near the largest a stream holds.
       const int Index =
-          Percent(O.A[3] + I) < 95 ? Mod(O.A[4] * (I + 1), 2000) : MGrids::MaxStreamedLines - 1 - I;
-      Source.Put(Index, TextValue(O.A[3] + I) + QString::number(I));
+          Percent(Derived(O.A[3], I)) < 95 ? Mod(Derived(O.A[4], 0, unsigned(I + 1)), 2000) : MGrids::MaxStreamedLines - 1 - I;
+      Source.Put(Index, TextValue(Derived(O.A[3], I)) + QString::number(I));
     }
     QByteArray Bytes;
     Platform::TWriter Writer(Bytes);
@@ -104,6 +104,7 @@ std::string Harness::ApplyStream(const Op& O, Expectation& E) {
     MGrids::TStringSparseList Target(MGrids::SPASmall);
     if (D != Damage::None)
       for (int I = 0; I < 3; ++I) Target.Put(I * 5, QStringLiteral("kept"));
+    const auto Before = ItemsOf(Target);
     E.Allowed = {{"EReadError", ""}};
     const std::string Description =
         "ReadList(/*" + How + " stream of a list with " + std::to_string(N) + " items*/);";
@@ -112,11 +113,8 @@ std::string Harness::ApplyStream(const Op& O, Expectation& E) {
       Platform::TReader Reader(Input);
       Reader.ReadProperties(Target);
     } catch (const Platform::EReadError&) {
-      // Like the grid's stream, the reader applies each property as it reads
-      // it: items of a "List" value read whole stay when damage after it
-      // refuses the stream. Only a refused "List" value itself must leave
-      // the list as it was, which the list's own tests check.
       if (D == Damage::None) Found = Failure{"undamaged list stream refused", How};
+      if (ItemsOf(Target) != Before) Found = Failure{"refused list stream changed the list", How};
       throw;
     }
     if (D == Damage::None && ItemsOf(Target) != ItemsOf(Source))

@@ -17,6 +17,12 @@ inline int Mod(int Raw, int Range) {
   return Range <= 0 ? 0 : static_cast<int>(static_cast<unsigned>(Raw) % static_cast<unsigned>(Range));
 }
 
+// Another raw argument made from Raw for the I-th item of a list, wrapping
+// instead of overflowing: raw arguments take any int.
+inline int Derived(int Raw, int I, unsigned Factor = 1) {
+  return static_cast<int>(static_cast<unsigned>(Raw) * Factor + static_cast<unsigned>(I));
+}
+
 inline constexpr int Extremes[] = {INT_MAX,   INT_MIN,    INT_MAX - 1, INT_MIN + 1, 0x7FFFFFE,
                                    0x7FFFFFF, 0x40000000, -0x40000000, 1 << 24,     0x7FFFFFF0};
 

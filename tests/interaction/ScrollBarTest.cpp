@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <QFontMetrics>
 
+#include <climits>
+
 namespace {
 
 using namespace InteractionTest;
@@ -191,6 +193,19 @@ TEST_F(SingleColumn, AColumnNarrowerThanTheViewStaysAtItsPlace) {
   for (const int Code : {SB_LINEDOWN, SB_PAGEDOWN, SB_BOTTOM}) {
     Grid.ApplyScrollCode(SB_HORZ, Code, 0, true);
     EXPECT_EQ(Grid.FColOffset, 0) << "scroll code " << Code;
+  }
+}
+
+// A thumb position from anywhere in int, mirrored or not, lands at either
+// end of the overhang.
+TEST_F(SingleColumn, AThumbPositionFarOutsideTheRangeStopsAtItsEnds) {
+  for (const bool Mirrored : {false, true}) {
+    Grid.setLayoutDirection(Mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    for (const int Pos : {INT_MIN, INT_MAX}) {
+      Grid.ApplyScrollCode(SB_HORZ, SB_THUMBPOSITION, Pos, true);
+      EXPECT_EQ(Grid.FColOffset, (Pos > 0) != Mirrored ? Overhang() : 0)
+          << Pos << (Mirrored ? " mirrored" : "");
+    }
   }
 }
 

@@ -54,6 +54,11 @@ TEST(TextLineCache, KeptLinesDrawTheSamePixelsAsFreshOnes) {
       {"fish & chips", {3, 3, 230, 25}, Qt::AlignLeft, true},   // markup: drawn afresh
       {"tab\there", {3, 3, 230, 25}, Qt::AlignLeft, true},      // drawn afresh
       {"x", {100, 20, 101, 21}, Qt::AlignLeft, true},
+      {"AVATAR Ta. We'll Yo, fi ffl", {3, 3, 230, 25}, Qt::AlignLeft, true},  // kerning, ligatures
+      {"مرحبا بالعالم", {3, 3, 230, 25}, Qt::AlignRight, true},               // Arabic
+      {"שלום עולם", {3, 3, 230, 25}, Qt::AlignLeft, true},                    // Hebrew
+      {"cafe\u0301 na\u0308ive", {3, 3, 230, 25}, Qt::AlignHCenter, true},   // combining accents
+      {"smile \U0001F600!", {3, 3, 230, 25}, Qt::AlignLeft, true},            // an emoji
   };
   for (const Qt::LayoutDirection Direction : {Qt::LeftToRight, Qt::RightToLeft}) {
     for (const bool Mirrored : {false, true}) {

@@ -142,6 +142,37 @@ TEST_P(PacedUpdate, NothingPaintsUntilTheOutermostEndUpdateWhichPaintsOnce) {
   ExpectScreenIsFresh();
 }
 
+TEST_F(PacedRepaint, UpdatesOfTwoViewsEndWithTheLastOfThem) {
+  Platform::TStrings& Row = Grid->Rows(1);
+  Platform::TStrings& Col = Grid->Cols(2);
+  Row.BeginUpdate();
+  Col.BeginUpdate();
+  Row.SetStrings(1, QStringLiteral("row"));
+  Row.EndUpdate();
+  NextFrame();
+  Col.SetStrings(3, QStringLiteral("column"));
+  EXPECT_EQ(Counter.Paints, 0);
+  EXPECT_EQ(PaintsServedLater(), 0);
+  Col.EndUpdate();
+  EXPECT_EQ(Counter.Paints, 1);
+  ExpectScreenIsFresh();
+}
+
+// An area's text is drawn across the area, which is painted at its
+// bottom-right cell: a write into any of its cells repaints all of it.
+TEST_F(PacedRepaint, AWriteIntoAnAreaShowsAcrossTheArea) {
+  ASSERT_EQ(Grid->MergeCells(1, 1, 3, 2), 0);
+  NextFrame();
+  Grid->SetCells(2, 2, QStringLiteral("across the area"));
+  ExpectScreenIsFresh();
+  NextFrame();
+  Platform::TStrings& Row = Grid->Rows(1);
+  Row.BeginUpdate();
+  Row.SetStrings(3, QStringLiteral("written in an update"));
+  Row.EndUpdate();
+  ExpectScreenIsFresh();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Views, PacedUpdate,
     testing::Values(TUpdateCase{"Row", [](StringGridProbe& G) -> Platform::TStrings& { return G.Rows(1); }},

@@ -99,13 +99,14 @@ TEST_F(StringGridViews, AssignCopiesTheFirstPositionsAndKeepsTheRest) {
   EXPECT_EQ(Grid.Objects(0, 0), &Object);
 }
 
-TEST_F(StringGridViews, AnUpdateHoldsBackCellRedrawsUntilItsEndRedrawsAll) {
+TEST_F(StringGridViews, AnUpdateHoldsBackCellRedrawsUntilItsEndRedrawsTheChangedCells) {
   Grid.show();
   Platform::TStrings& Row = Grid.Rows(1);
   Row.BeginUpdate();
   Row.BeginUpdate();
   Grid.StartRecording();
   Row.SetStrings(1, QStringLiteral("x"));
+  Row.SetStrings(3, QStringLiteral("z"));
   Row.EndUpdate();
   EXPECT_TRUE(Grid.FUpdating);
   EXPECT_TRUE(Grid.FNeedsUpdating);
@@ -114,16 +115,35 @@ TEST_F(StringGridViews, AnUpdateHoldsBackCellRedrawsUntilItsEndRedrawsAll) {
   Row.EndUpdate();
   EXPECT_FALSE(Grid.FUpdating);
   EXPECT_FALSE(Grid.FNeedsUpdating);
-  // The whole grid is invalidated and shown at once.
-  const auto& Operations = Grid.RecordedOperations();
-  ASSERT_GE(Operations.size(), 2u);
-  EXPECT_EQ(Operations[Operations.size() - 2].Kind, Platform::TWindowOperation::TKind::Invalidate);
-  EXPECT_EQ(Operations.back().Kind, Platform::TWindowOperation::TKind::Repaint);
+  // The two written cells with their grid lines are invalidated, and what is
+  // pending is shown at once.
+  using TKind = Platform::TWindowOperation::TKind;
+  const auto WithLines = [&](Platform::TRect R) {
+    return Platform::TRect{R.Left, R.Top, R.Right + Grid.GridLineWidth(), R.Bottom + Grid.GridLineWidth()};
+  };
+  const std::vector<Platform::TWindowOperation> Expected{{TKind::InvalidateRect, WithLines(Grid.CellRect(1, 1))},
+                                                         {TKind::InvalidateRect, WithLines(Grid.CellRect(3, 1))},
+                                                         {TKind::Update, Platform::TRect{}}};
+  EXPECT_EQ(Grid.RecordedOperations(), Expected);
 
   // Outside an update the written cell is redrawn by itself.
   Grid.ClearRecordedOperations();
   Row.SetStrings(2, QStringLiteral("y"));
   EXPECT_EQ(Grid.RecordedOperations().front().Kind, Platform::TWindowOperation::TKind::InvalidateRect);
+}
+
+TEST_F(StringGridViews, AnUpdateOfMoreCellsThanAScreenShowsRedrawsAll) {
+  Grid.show();
+  Grid.SetRowCount(2000);
+  Platform::TStrings& Col = Grid.Cols(1);
+  Col.BeginUpdate();
+  Grid.StartRecording();
+  for (int I = 0; I < 2000; ++I) Col.SetStrings(I, QString::number(I));
+  Col.EndUpdate();
+  using TKind = Platform::TWindowOperation::TKind;
+  const std::vector<Platform::TWindowOperation> Expected{{TKind::Invalidate, Grid.ClientRect()},
+                                                         {TKind::Update, Platform::TRect{}}};
+  EXPECT_EQ(Grid.RecordedOperations(), Expected);
 }
 
 }  // namespace

@@ -138,6 +138,9 @@ struct TDamagedStream {
   // Part of the message when the list itself refuses the value; empty when
   // the reader refuses the bytes.
   QString Message;
+  // A whole "List" value comes before the damage: its changes are told, and
+  // so is putting the list back.
+  bool ToldOfChanges = false;
 };
 
 std::vector<TDamagedStream> DamagedStreams() {
@@ -156,6 +159,23 @@ std::vector<TDamagedStream> DamagedStreams() {
       {"index at the bound", OneItem(MaxStreamedLines), QString("item index %1").arg(MaxStreamedLines)},
       {"largest integer as index", OneItem(INT_MAX), QString("item index %1").arg(INT_MAX)},
       {"good item, then a bad index", ListProperty({{0, "a"}, {-1, "b"}}), "item index -1"},
+      // A "List" value read whole, then damage after it.
+      {"good value, then an unknown property", ListProperty([](TWriter& Writer) {
+         Writer.WriteInteger(1);
+         Writer.WriteInteger(3);
+         Writer.WriteString("read before the damage");
+         Writer.WritePropName("Unknown");
+         Writer.WriteInteger(0);
+       }),
+       "", true},
+      {"good value, then the value again cut short", ListProperty([](TWriter& Writer) {
+         Writer.WriteInteger(1);
+         Writer.WriteInteger(0);
+         Writer.WriteString("read before the damage");
+         Writer.WritePropName("List");
+         Writer.WriteInteger(2);
+       }),
+       "", true},
       {"index written as text", ListProperty([](TWriter& Writer) {
          Writer.WriteInteger(1);
          Writer.WriteString("0");
@@ -191,7 +211,7 @@ TEST(StringSparseListStream, DamagedStreamsRaiseAReadErrorAndLeaveTheListAsItWas
       }
     }
     EXPECT_EQ(Contents(List), Before);
-    EXPECT_EQ(Changes, 0);
+    EXPECT_EQ(Changes > 0, Stream.ToldOfChanges);
   }
 }
 

@@ -69,6 +69,7 @@ class TMergedAreaIndex {
 
   void Clear() {
     std::vector<std::uint32_t>().swap(FSlots);
+    std::vector<std::uint8_t>().swap(FTags);
     FUsed = FRemoved = 0;
     FLevelCounts.fill(0);
     FLevelsInUse = 0;
@@ -82,9 +83,11 @@ class TMergedAreaIndex {
       const int S = Shift(Level);
       // Blocks are disjoint: any block in the run that holds the cell is
       // the one, whichever tile it was filed under.
-      for (std::size_t Slot = Home(Key(Level, ACol >> S, ARow >> S)); FSlots[Slot] != Empty;
-           Slot = Next(Slot))
-        if (IsFiled(FSlots[Slot]) && CellInGridRect(ACol, ARow, BlockAt(FSlots[Slot] - 1)))
+      const std::uint64_t TileKey = Key(Level, ACol >> S, ARow >> S);
+      const std::uint8_t TileTag = Tag(TileKey);
+      for (std::size_t Slot = Home(TileKey); FSlots[Slot] != Empty; Slot = Next(Slot))
+        if (FTags[Slot] == TileTag && IsFiled(FSlots[Slot]) &&
+            CellInGridRect(ACol, ARow, BlockAt(FSlots[Slot] - 1)))
           return FSlots[Slot] - 1;
     }
     return -1;
@@ -109,8 +112,10 @@ class TMergedAreaIndex {
     if (Clipped.Right < Clipped.Left || Clipped.Bottom < Clipped.Top || FUsed == 0) return Found;
     for (std::uint32_t Levels = FLevelsInUse; Levels != 0; Levels &= Levels - 1) {
       ForEachTileOf(Clipped, std::countr_zero(Levels), [&](std::uint64_t Key) {
+        const std::uint8_t TileTag = Tag(Key);
         for (std::size_t Slot = Home(Key); FSlots[Slot] != Empty; Slot = Next(Slot))
-          if (IsFiled(FSlots[Slot]) && GridRectsMeet(BlockAt(FSlots[Slot] - 1), Clipped))
+          if (FTags[Slot] == TileTag && IsFiled(FSlots[Slot]) &&
+              GridRectsMeet(BlockAt(FSlots[Slot] - 1), Clipped))
             Found.push_back(FSlots[Slot] - 1);
       });
     }
@@ -159,6 +164,13 @@ class TMergedAreaIndex {
     return static_cast<std::size_t>((AKey * 0x9E3779B97F4A7C15ULL) >> (64 - std::countr_zero(FSlots.size())));
   }
 
+  // Eight more bits of the key, kept beside each slot: a walk along a run
+  // reads the owner's block only where the tags agree, not for every slot
+  // that other tiles' blocks fill.
+  static std::uint8_t Tag(std::uint64_t AKey) {
+    return static_cast<std::uint8_t>((AKey * 0xC2B2AE3D27D4EB4FULL) >> 56);
+  }
+
   std::size_t Next(std::size_t Slot) const { return (Slot + 1) & (FSlots.size() - 1); }
 
   void Place(std::uint64_t Key, std::uint32_t Position) {
@@ -166,6 +178,7 @@ class TMergedAreaIndex {
     while (IsFiled(FSlots[Slot])) Slot = Next(Slot);
     if (FSlots[Slot] == Removed) --FRemoved;
     FSlots[Slot] = Position + 1;
+    FTags[Slot] = Tag(Key);
     ++FUsed;
   }
 
@@ -182,6 +195,7 @@ class TMergedAreaIndex {
     const std::size_t Size =
         std::max<std::size_t>(16, FUsed * 3 > FSlots.size() ? FSlots.size() * 2 : FSlots.size());
     std::vector<std::uint32_t>(Size, Empty).swap(FSlots);
+    std::vector<std::uint8_t>(Size).swap(FTags);
     FUsed = FRemoved = 0;
     for (std::uint32_t Position = 0; Position < Filed.size(); ++Position)
       if (Filed[Position])
@@ -194,6 +208,7 @@ class TMergedAreaIndex {
   // freed by a removal; the size is a power of two, at most three quarters
   // taken by filed blocks and removal marks.
   std::vector<std::uint32_t> FSlots;
+  std::vector<std::uint8_t> FTags;
   std::size_t FUsed = 0;
   std::size_t FRemoved = 0;
   std::array<int, LevelCount> FLevelCounts{};

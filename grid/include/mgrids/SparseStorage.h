@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace Platform {
@@ -135,8 +136,10 @@ class TStringSparseList : public Platform::TStrings {
   void Delete(int Index) override;
   void Exchange(int Index1, int Index2) override { FList->Exchange(Index1, Index2); }
   void Clear() override;
-  // Streams the items as the property "List", always written.
+  // Streams the items as the property "List", always written. A stream
+  // refused while it is read leaves the items as they were.
   void DefineProperties(Platform::TFiler& Filer) override;
+  std::function<void()> RestorerForRead() override;
 
   const TSparseList& List() const { return *FList; }
   const Platform::TNotifyEvent& OnChange() const { return FOnChange; }
@@ -147,6 +150,10 @@ class TStringSparseList : public Platform::TStrings {
   // Hands Item over to the list at Index; on an exception Item is freed and the list is unchanged.
   void StoreItem(int Index, std::unique_ptr<TStrItem> Item);
   void Changed();
+  // Frees every item and empties the list, telling nobody.
+  void FreeItems();
+  // Every present item: its index, text and object.
+  std::vector<std::tuple<int, QString, Platform::TObject*>> Items() const;
   void ReadData(Platform::TReader& Reader);
   void WriteData(Platform::TWriter& Writer) const;
 

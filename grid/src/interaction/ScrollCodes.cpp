@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace MGrids {
 
@@ -107,7 +108,9 @@ void TMCustomGrid::ApplyPixelScrollCode(int ScrollCode, int Pos, int Factor) {
   // stays far inside int.
   const int MaxOffset = M.Horz.CellExtent(M.Horz.FirstScrollCell) - Available;
   const int Digit = QFontMetrics(Font().Font).horizontalAdvance(QLatin1Char('0'));
-  int N = FColOffset;
+  // Wide enough for any position a scroll bar can report: the clamp below
+  // brings it back.
+  std::int64_t N = FColOffset;
   switch (ScrollCode) {
     case SB_LINEUP:
       N -= Digit * Factor;
@@ -125,7 +128,7 @@ void TMCustomGrid::ApplyPixelScrollCode(int ScrollCode, int Pos, int Factor) {
       if (!FOptions.Contains(goThumbTracking)) break;
       [[fallthrough]];
     case SB_THUMBPOSITION:
-      N = Factor == -1 ? MaxOffset - Pos : Pos;
+      N = Factor == -1 ? std::int64_t{MaxOffset} - Pos : Pos;
       break;
     case SB_TOP:
       N = 0;
@@ -138,11 +141,11 @@ void TMCustomGrid::ApplyPixelScrollCode(int ScrollCode, int Pos, int Factor) {
   }
   // A column narrower than the view has no overhang to scroll over; it stays
   // at its home position rather than moving right of it.
-  N = std::clamp(N, 0, std::max(0, MaxOffset));
-  if (N == FColOffset) return;
+  const int Offset = static_cast<int>(std::clamp<std::int64_t>(N, 0, std::max(0, MaxOffset)));
+  if (Offset == FColOffset) return;
   const int Old = FColOffset;
-  FColOffset = N;
-  ScrollCells(Old - N, 0);
+  FColOffset = Offset;
+  ScrollCells(Old - Offset, 0);
   InvalidateRange(MakeGridRect(0, 0, 0, FFixedRows));
   Update();
   UpdateScrollThumbs();

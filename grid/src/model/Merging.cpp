@@ -32,7 +32,7 @@ int TMCustomGrid::MergeCells(int ALeft, int ATop, int ARight, int ABottom) {
   // wholly in the fixed rows; it never reaches from them into scrolled cells.
   if (IsFixedCell(ALeft, ATop) && !IsFixedCell(ARight, ABottom)) return 2;
   const TGridRect Block = MakeGridRect(ALeft, ATop, ARight, ABottom);
-  RecordAreaChange(tr("Merge Cells"), Block, [&] {
+  RecordAreaChange(QT_TR_NOOP("Merge Cells"), Block, [&] {
     SplitAreasIn(Block);
     FMergedObjects->AddArea(Block);
     Refresh();
@@ -54,7 +54,7 @@ bool TMCustomGrid::SplitAreasIn(const TGridRect& Block) {
 void TMCustomGrid::SplitCells(int ALeft, int ATop, int ARight, int ABottom) {
   const TGridRect Block = MakeGridRect(ALeft, ATop, ARight, ABottom);
   bool Split = false;
-  RecordAreaChange(tr("Split Cells"), Block, [&] {
+  RecordAreaChange(QT_TR_NOOP("Split Cells"), Block, [&] {
     Split = SplitAreasIn(Block);
     Refresh();
   });
@@ -69,7 +69,7 @@ void TMCustomGrid::SplitCells(const TGridRect& ASelection) {
 
 void TMCustomGrid::ClearMergedCells() {
   const bool HadAreas = FMergedObjects->Count() > 0;
-  RecordAreaChange(tr("Clear Merged Cells"), BoundsOf(MergedAreas()), [&] {
+  RecordAreaChange(QT_TR_NOOP("Clear Merged Cells"), BoundsOf(MergedAreas()), [&] {
     FMergedObjects->ClearAreas();
     Refresh();
   });

@@ -279,12 +279,35 @@ void TStringSparseList::Delete(int Index) {
 }
 
 void TStringSparseList::Clear() {
+  FreeItems();
+  Changed();
+}
+
+void TStringSparseList::FreeItems() {
   FList->ForAll([](int, void* Item) {
     FreeItem(Item);
     return 0;
   });
   FList->Clear();
-  Changed();
+}
+
+std::vector<std::tuple<int, QString, Platform::TObject*>> TStringSparseList::Items() const {
+  std::vector<std::tuple<int, QString, Platform::TObject*>> Items;
+  FList->ForAll([&Items](int Index, void* Item) {
+    Items.emplace_back(Index, AsItem(Item)->FString, AsItem(Item)->FObject);
+    return 0;
+  });
+  return Items;
+}
+
+std::function<void()> TStringSparseList::RestorerForRead() {
+  return [this, Before = Items()] {
+    // A stream refused before its "List" value changed nothing to tell.
+    if (Items() == Before) return;
+    FreeItems();
+    for (const auto& [Index, Text, Object] : Before) StoreItem(Index, std::make_unique<TStrItem>(TStrItem{Object, Text}));
+    Changed();
+  };
 }
 
 void TStringSparseList::DefineProperties(Platform::TFiler& Filer) {

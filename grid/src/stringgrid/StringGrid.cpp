@@ -4,6 +4,7 @@
 
 #include "MGrids.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -15,6 +16,9 @@ namespace {
 // sections keep the directory of a long axis short.
 constexpr int SmallRowLimit = 256;
 constexpr int SmallColLimit = 512;
+
+// More changed cells than this in one update repaint the whole grid.
+constexpr std::size_t HeldBackCellLimit = 1024;
 
 TSPAQuantum QuantumFor(int Count, int SmallLimit) { return Count > SmallLimit ? SPALarge : SPASmall; }
 
@@ -105,7 +109,7 @@ void TMStringGrid::SetCells(int ACol, int ARow, const QString& Value) {
   ViewFor(ARow, false);
   CellChanged(ACol, ARow);
   // Between BeginUpdate and EndUpdate the batch is shown once, at its end.
-  if (!FUpdating) RepaintNow();
+  if (!FUpdating) ShowChangedCells();
   Q_EMIT cellTextChanged(ACol, ARow);
 }
 
@@ -125,25 +129,52 @@ void TMStringGrid::SetObjects(int ACol, int ARow, Platform::TObject* Value) {
 
 void TMStringGrid::CellChanged(int ACol, int ARow) {
   if (FUpdating) {
+    // Held back until the update ends; a batch that touches more cells
+    // than a screen shows has the whole grid repainted instead.
     FNeedsUpdating = true;
+    if (FChangedCells.size() < HeldBackCellLimit) {
+      FChangedCells.push_back({ACol, ARow});
+    } else {
+      FAllCellsChanged = true;
+    }
   } else {
-    InvalidateCellAt(ACol, ARow);
+    InvalidateShownText(ACol, ARow);
   }
   // The editor's own commit must not reload the text being typed.
   if (FCurrent == TGridCoord{ACol, ARow} && FEditUpdate == 0) ReloadEditor();
 }
 
-void TMStringGrid::SetCellsUpdating(bool Updating) {
-  FUpdating = Updating;
-  if (!Updating && FNeedsUpdating) {
-    InvalidateAllCells();
-    FNeedsUpdating = false;
-    RepaintNow();
+void TMStringGrid::InvalidateShownText(int ACol, int ARow) {
+  if (!HandleAllocated() || ACol >= ColCount() || ARow >= RowCount()) return;
+  if (!IsMergedCell(ACol, ARow)) {
+    InvalidateCellAt(ACol, ARow);
+    return;
   }
+  // An area's text is drawn across the whole area, wherever it is painted.
+  TGridMetrics Unused;
+  TRect S;
+  MergedAreaRect(Unused, false, FTopLeft.X, FTopLeft.Y, S);
+  InvalidateRect(S, false);
 }
 
-void TMStringGrid::RepaintNow() {
-  if (!Canvas()) Repaint();
+void TMStringGrid::SetCellsUpdating(bool Updating) {
+  // Views nest among themselves: the update ends with the last of them.
+  FUpdatingViews = Updating ? FUpdatingViews + 1 : std::max(FUpdatingViews - 1, 0);
+  FUpdating = FUpdatingViews > 0;
+  if (FUpdating || !FNeedsUpdating) return;
+  if (FAllCellsChanged) {
+    InvalidateAllCells();
+  } else {
+    for (const TGridCoord& Cell : FChangedCells) InvalidateShownText(Cell.X, Cell.Y);
+  }
+  FChangedCells.clear();
+  FAllCellsChanged = false;
+  FNeedsUpdating = false;
+  ShowChangedCells();
+}
+
+void TMStringGrid::ShowChangedCells() {
+  if (!Canvas()) UpdatePaced();
 }
 
 bool TMStringGrid::GetMergedInfo(int ACol, int ARow, TMrgedCellInfo& MrgedCellInfo) {

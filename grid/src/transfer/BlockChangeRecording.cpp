@@ -92,11 +92,12 @@ void TMStringGrid::RecordBlockChange(const QString& ActionText, const TGridRect&
                });
 }
 
-void TMStringGrid::RecordAreaChange(const QString& ActionText, const TGridRect& Block,
+void TMStringGrid::RecordAreaChange(const char* ActionSource, const TGridRect& Block,
                                     const std::function<void()>& Change) {
   RecordChange(*this, Block, TGridSnapshot::AreasOnly, Change,
                [&](TGridSnapshot Before, TGridSnapshot After) {
-                 return new TSnapshotCommand(ActionText, *this, std::move(Before), std::move(After));
+                 return new TSnapshotCommand(TMCustomGrid::tr(ActionSource), *this, std::move(Before),
+                                             std::move(After));
                });
 }
 

@@ -29,6 +29,11 @@ class TPersistent : public TObject {
   // Defines the properties that the object writes and reads itself, beyond
   // its published ones. The filer is a writer or a reader; see TFiler.
   virtual void DefineProperties(TFiler& Filer) { (void)Filer; }
+  // Called by a reader before it reads the object's properties: what it
+  // returns puts the object back as it was if the stream is refused. An
+  // object that returns nothing keeps what was read before the refusal, as
+  // each property is applied as it is read.
+  virtual std::function<void()> RestorerForRead() { return {}; }
 };
 
 class TFiler {

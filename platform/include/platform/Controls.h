@@ -127,6 +127,9 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   // shows it.
   void Repaint();
   void Refresh() { Repaint(); }
+  // What is pending, paced like Repaint: for changes that invalidated
+  // exactly what they changed.
+  void UpdatePaced();
 
   // The control's font with its colour; the canvas starts every paint with it.
   TFont Font() const { return {font(), FFontColor}; }
@@ -307,6 +310,7 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
  private:
   void CreateHandle();
   void PaintOverlay(QPainter& Painter, const QRegion& Region);
+  void PaintPendingPaced();
   void SetUpScrollBars();
   void ScrollBarAction(int Bar, int Action);
   void ScrollBarReleased(int Bar);

@@ -13,6 +13,8 @@
 // screenful. Whatever falls out is measured and shaped again when next
 // needed.
 
+#include "platform/PlainShaper.h"
+
 #include <QCache>
 #include <QFont>
 #include <QGlyphRun>
@@ -33,22 +35,14 @@ class TTextLineCache {
   static constexpr int MinLinesPerFont = 256;
   static constexpr int Fonts = 4;
 
-  struct TShape {
-    // The glyphs of the line laid out from the origin, the baseline at the
-    // font's ascent; their raw fonts are the font's shared ones.
-    QList<QGlyphRun> Runs;
-    // Width without trailing spaces, which decides clipping, and the
-    // advance with them, which decides alignment.
-    qreal NaturalWidth = 0;
-    qreal Advance = 0;
-    qreal Height = 0;
-  };
+  using TShape = TLineShape;
 
   struct TLine {
     // The width QFontMetrics::horizontalAdvance gives the text.
     int Width = 0;
-    // Made on the first drawing: a text that is only measured (as when a
-    // long text is cut into lines) is never shaped for drawing.
+    // Made with the width when the plain shaper can, which costs less than
+    // measuring; otherwise on the first drawing, so that a text that is only
+    // measured (as when a long text is cut into lines) is never laid out.
     std::optional<TShape> Shape;
     // The paint that used the line last.
     std::uint32_t Paint = 0;
@@ -79,6 +73,7 @@ class TTextLineCache {
     const QRawFont& Shared(const QRawFont& Face);
 
     QFont FFont;
+    TPlainShaper FPlain;
     int FLineHeight;
     qreal FExactLineHeight;
     QCache<QString, TLine> FLines{MinLinesPerFont};
