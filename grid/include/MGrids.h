@@ -518,7 +518,8 @@ class TMCustomGrid : public Platform::TCustomControl {
     (void)Block;
     Change();
   }
-  virtual void RecordLineMove(TMovedCell MovedCell, int FromIndex, int ToIndex, const std::function<void()>& Change) {
+  virtual void RecordLineMove(TMovedCell MovedCell, int FromIndex, int ToIndex,
+                              const std::function<void()>& Change) {
     (void)MovedCell;
     (void)FromIndex;
     (void)ToIndex;
@@ -715,7 +716,8 @@ class TMStringGrid : public TMDrawGrid {
   // Runs Change and records, as ONE command, what it did to Block (texts,
   // objects, merged areas meeting it), the current cell, selection and
   // counts. Without a stack it just runs Change.
-  void RecordBlockChange(const QString& ActionText, const TGridRect& Block, const std::function<void()>& Change);
+  void RecordBlockChange(const QString& ActionText, const TGridRect& Block,
+                         const std::function<void()>& Change);
 
   // The whole grid (counts, fixed counts, sizes, texts, merged areas) in the
   // versioned grid file format described in transfer/GridFile.cpp. Objects
@@ -785,7 +787,8 @@ class TMStringGrid : public TMDrawGrid {
   void DoRowMoved(int FromIndex, int ToIndex) override;
   void RecordAreaChange(const char* ActionSource, const TGridRect& Block,
                         const std::function<void()>& Change) override;
-  void RecordLineMove(TMovedCell MovedCell, int FromIndex, int ToIndex, const std::function<void()>& Change) override;
+  void RecordLineMove(TMovedCell MovedCell, int FromIndex, int ToIndex,
+                      const std::function<void()>& Change) override;
   // Writes an edit's text into the cell; with an undo stack, the commits of
   // one typing session make one step.
   void RecordCellEdit(int ACol, int ARow, const QString& Value);

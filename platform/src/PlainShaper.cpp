@@ -56,7 +56,8 @@ const TPlainShaper::TGlyph& TPlainShaper::GlyphOf(char16_t C) {
   const TLineShape Alone = ShapeByLayout(QString(QChar(C)), FFont);
   if (Alone.Runs.size() != 1 || Alone.Height != FHeight) return Glyph;
   const QGlyphRun& Run = Alone.Runs.front();
-  if (Run.rawFont() != *FFace || Run.glyphIndexes().size() != 1 || Run.positions().front() != QPointF(0, FBaseline))
+  if (Run.rawFont() != *FFace || Run.glyphIndexes().size() != 1 ||
+      Run.positions().front() != QPointF(0, FBaseline))
     return Glyph;
   Glyph.Index = static_cast<int>(Run.glyphIndexes().front());
   Glyph.Advance = InSixtyFourths(Alone.Advance);
@@ -86,7 +87,8 @@ std::optional<std::int32_t> TPlainShaper::PairOf(char16_t A, char16_t B) {
 }
 
 std::optional<TLineShape> TPlainShaper::Shape(const QString& Text) {
-  if (!FFace || Text.isEmpty() || !std::all_of(Text.begin(), Text.end(), [](QChar C) { return InRange(C.unicode()); }))
+  if (!FFace || Text.isEmpty() ||
+      !std::all_of(Text.begin(), Text.end(), [](QChar C) { return InRange(C.unicode()); }))
     return std::nullopt;
   QList<quint32> Indexes;
   QList<QPointF> Positions;

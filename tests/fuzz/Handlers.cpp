@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <cstdint>
+
 namespace Fuzz {
 
 QString Quoted(const QString& Text) {
@@ -84,7 +86,7 @@ std::string Harness::InstallHandlers(const Op& O) {
   Grid->OnSelectCell = [Maybe, Refuses](TObject*, int ACol, int ARow, bool& CanSelect) {
     Maybe(SelectCell);
     // Some cells refuse to become current, as an application may decide.
-    if (Refuses && (ACol + 2 * ARow) % 7 == 3) CanSelect = false;
+    if (Refuses && (std::int64_t{ACol} + 2 * std::int64_t{ARow}) % 7 == 3) CanSelect = false;
   };
   Grid->OnTopLeftChanged = [Maybe](TObject*) { Maybe(TopLeftChanged); };
   Grid->OnFixedCellClick = [Maybe](TObject*, int, int) { Maybe(FixedCellClick); };
@@ -95,7 +97,7 @@ std::string Harness::InstallHandlers(const Op& O) {
   Grid->OnSetEditText = [Maybe](TObject*, int, int, const QString&) { Maybe(SetEditText); };
   Grid->OnTextAlignChange = [Maybe](TObject*, int ACol, int ARow, MGrids::TTextAlign& Align) {
     Maybe(TextAlignChange);
-    Align = static_cast<MGrids::TTextAlign>((ACol + ARow) % 10);
+    Align = static_cast<MGrids::TTextAlign>((std::int64_t{ACol} + ARow) % 10);
   };
   // Cells get buttons by column, so that keys and clicks meet all three kinds.
   Grid->OnCellButtonStyleChange = [Maybe](TObject*, int ACol, int, MGrids::TCellButtonStyle& Style) {
@@ -107,7 +109,7 @@ std::string Harness::InstallHandlers(const Op& O) {
     Maybe(GetPickListItems);
     if (!Items) return;
     Items->Clear();
-    for (int I = 0; I < (ACol + ARow) % 5; ++I) Items->Add(TextValue(I + ACol));
+    for (int I = 0; I < (std::int64_t{ACol} + ARow) % 5; ++I) Items->Add(TextValue(Derived(ACol, I)));
   };
   Grid->OnKeyDown = [Maybe](TObject*, Platform::Word&, TShiftState) { Maybe(KeyDown); };
   Grid->OnKeyPress = [Maybe](TObject*, QChar&) { Maybe(KeyPress); };
@@ -145,6 +147,7 @@ std::optional<Failure> Harness::CheckRecovered() {
     Grid->SetRowCount(6);
     Grid->SetDefaultColWidth(40);
     Grid->SetDefaultRowHeight(20);
+    Grid->SetGridLineWidth(1);
     Grid->resize(400, 300);
     Grid->SetFixedCols(1);
     Grid->SetFixedRows(1);

@@ -220,15 +220,8 @@ std::optional<Failure> Harness::Step(const Op& O, std::string& Description) {
       // A refused operation changes nothing (the merged model was not
       // touched either, since the step raised before it got there).
       Areas = AreasBefore;
-      GridState After = Capture(*Grid);
-      GridState Expected = Before;
-      if (E.FixedCountsMayChange) {
-        Expected.FixedCols = After.FixedCols;
-        Expected.FixedRows = After.FixedRows;
-      }
-      if (E.SelectionMayCollapse &&
-          After.Selection == MGrids::TGridRect{After.Col, After.Row, After.Col, After.Row})
-        Expected.Selection = After.Selection;
+      const GridState After = Capture(*Grid);
+      const GridState& Expected = Before;
       const char* Field = After.ColCount != Expected.ColCount                      ? "ColCount"
                           : After.RowCount != Expected.RowCount                    ? "RowCount"
                           : After.FixedCols != Expected.FixedCols                  ? "FixedCols"
@@ -334,8 +327,6 @@ std::string Harness::ApplyShape(const Op& O, Expectation& E) {
       // A size table too large, or the fixed count the setter must lower
       // refused because of a merged area.
       E.Allowed = {{GridError, MGrids::SGridTooLarge}, {GridError, MGrids::SFixedInMergedCell}};
-      E.FixedCountsMayChange = true;
-      E.SelectionMayCollapse = true;
       const std::string D = Call(IsCol ? "SetColCount" : "SetRowCount", {V});
       Described = D;
       IsCol ? Grid->SetColCount(V) : Grid->SetRowCount(V);
@@ -531,14 +522,20 @@ std::string Harness::ApplyCells(const Op& O, Expectation& E) {
       return D;
     }
     case OpKind::ViewAdd: {
-      if (Length > 5000) return "// " + View + ".Add skipped on a huge view";
+      if (Length > 5000) {
+        E.Required.reset();
+        return "// " + View + ".Add skipped on a huge view";
+      }
       const std::string D = View + ".Add(" + Text(S) + ");";
       Described = D;
       (IsCol ? Grid->Cols(Index) : Grid->Rows(Index)).Add(S);
       return D;
     }
     case OpKind::ViewClear: {
-      if (Length > 5000) return "// " + View + ".Clear skipped on a huge view";
+      if (Length > 5000) {
+        E.Required.reset();
+        return "// " + View + ".Clear skipped on a huge view";
+      }
       const std::string D = View + ".Clear();";
       Described = D;
       (IsCol ? Grid->Cols(Index) : Grid->Rows(Index)).Clear();
@@ -555,7 +552,10 @@ std::string Harness::ApplyCells(const Op& O, Expectation& E) {
       return D;
     }
     case OpKind::ViewAssign: {
-      if (Length > 5000) return "// " + View + ".Assign skipped on a huge view";
+      if (Length > 5000) {
+        E.Required.reset();
+        return "// " + View + ".Assign skipped on a huge view";
+      }
       Platform::TStringList Source;
       const int N = Mod(O.A[4], 8);
       for (int I = 0; I < N; ++I) Source.Add(TextValue(Derived(O.A[3], I)));

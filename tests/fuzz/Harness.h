@@ -66,10 +66,6 @@ class Harness {
     std::optional<std::pair<std::string, std::string>> Required;
     // A refused step leaves these alone.
     bool UnchangedOnError = true;
-    bool FixedCountsMayChange = false;
-    // A refused count change runs its resize step again on the old counts,
-    // which collapses a block selection to the current cell.
-    bool SelectionMayCollapse = false;
     // Input delivered through Qt: nothing may come back out of it.
     bool ThroughQt = false;
   };

@@ -16,9 +16,10 @@ namespace Fuzz {
   X(SetRowCount)                                                                                             \
   X(SetFixedCols)                                                                                            \
   X(SetFixedRows)                                                                                            \
-  X(SetColWidth) X(SetRowHeight) X(SetDefaultColWidth) X(SetDefaultRowHeight) X(SetGridLineWidth) X(Merge)   \
-      X(Split) X(ClearMerged) X(SetCell) X(SetObject) X(ViewPut) X(ViewAdd) X(ViewClear) X(ViewInsert)       \
-          X(ViewDelete) X(ViewAssign) X(SetOptions) X(SetDrawingStyle) X(SetRightToLeft) X(SetBorderAndBars) \
+  X(SetColWidth)                                                                                             \
+  X(SetRowHeight) X(SetDefaultColWidth) X(SetDefaultRowHeight) X(SetGridLineWidth) X(Merge) X(Split)         \
+      X(ClearMerged) X(SetCell) X(SetObject) X(ViewPut) X(ViewAdd) X(ViewClear) X(ViewInsert) X(ViewDelete)  \
+          X(ViewAssign) X(SetOptions) X(SetDrawingStyle) X(SetRightToLeft) X(SetBorderAndBars)               \
               X(SetButtonStyle) X(SetCol) X(SetRow) X(SetSelection) X(SetLeftCol) X(SetTopRow) X(ScrollCode) \
                   X(ScrollBarAction) X(MoveLine) X(EditorMode) X(Key) X(TypeText) X(MousePress) X(MouseMove) \
                       X(MouseRelease) X(MouseDoubleClick) X(MouseTick) X(Wheel) X(Pan) X(Resize) X(Paint)    \

@@ -92,8 +92,8 @@ std::string Harness::ApplyStream(const Op& O, Expectation& E) {
     const int N = Mod(O.A[2], 12);
     for (int I = 0; I < N; ++I) {
       // Mostly small indexes; now and then one near the largest a stream holds.
-      const int Index =
-          Percent(Derived(O.A[3], I)) < 95 ? Mod(Derived(O.A[4], 0, unsigned(I + 1)), 2000) : MGrids::MaxStreamedLines - 1 - I;
+      const int Index = Percent(Derived(O.A[3], I)) < 95 ? Mod(Derived(O.A[4], 0, unsigned(I + 1)), 2000)
+                                                         : MGrids::MaxStreamedLines - 1 - I;
       Source.Put(Index, TextValue(Derived(O.A[3], I)) + QString::number(I));
     }
     QByteArray Bytes;
@@ -132,13 +132,20 @@ std::string Harness::ApplyStream(const Op& O, Expectation& E) {
   // one may also meet their refusals; the read error is the stream's own.
   E.Allowed = {{"EReadError", ""}, {"EInvalidGridOperation", ""}};
   E.UnchangedOnError = false;
-  E.FixedCountsMayChange = true;
   const std::string Description = std::string("ReadGrid(") + (IntoEpisodeGrid ? "Grid" : "NewGrid") + ", /*" +
                                   How + " stream of Grid*/);";
   Described = Description;
   if (IntoEpisodeGrid) {
-    Platform::TReader Reader(Input);
-    Reader.ReadProperties(*Grid);
+    // The grid holds the areas the stream gave it, also when a property
+    // after them refused the stream.
+    try {
+      Platform::TReader Reader(Input);
+      Reader.ReadProperties(*Grid);
+    } catch (...) {
+      Areas = Grid->MergedAreas();
+      throw;
+    }
+    Areas = Grid->MergedAreas();
     return Description;
   }
   MGrids::TMStringGrid Target;

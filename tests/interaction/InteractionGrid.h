@@ -35,6 +35,7 @@ class InteractionGrid : public MGrids::TMDrawGrid {
   using TMCustomGrid::ApplyScrollCode;
   using TMCustomGrid::ComputeMetrics;
   using TMCustomGrid::DoGesture;
+  using TMCustomGrid::ExtendSelection;
   using TMCustomGrid::MaxTopLeft;
   using TMCustomGrid::SetTopLeftCell;
 

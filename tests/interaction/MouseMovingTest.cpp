@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -301,5 +302,39 @@ TEST_F(DrawGridMoves, ARowMoveRepaintsTheMovedRows) {
   ASSERT_EQ(Grid.FCurrent, (TGridCoord{2, 11}));
   EXPECT_TRUE(Shown.ShowsFreshPaint());
 }
+
+// The lines under a drag may change before the release; the drag ends with
+// them, and nothing moves into or out of the fixed lines.
+struct TChangeUnderDrag {
+  const char* Name;
+  void (*Change)(MouseGrid&);
+};
+
+void PrintTo(const TChangeUnderDrag& Change, std::ostream* Out) { *Out << Change.Name; }
+
+class ChangeUnderDrag : public MouseMoving, public testing::WithParamInterface<TChangeUnderDrag> {};
+
+TEST_P(ChangeUnderDrag, EndsTheDragWithNothingMoved) {
+  Shown.Press({10, Shown.CenterOf(0, 1).y()});
+  ASSERT_EQ(Grid.FGridState, gsRowMoving);
+  Shown.DragTo(Shown.CenterOf(1, 3));
+  GetParam().Change(Grid);
+  EXPECT_EQ(Grid.FGridState, gsNormal);
+  EXPECT_FALSE(Grid.TimerOn());
+  EXPECT_TRUE(Grid.OverlayLines().empty());
+  Shown.Release(Shown.CenterOf(1, 4));
+  EXPECT_TRUE(RowMoves.empty());
+  EXPECT_GE(Grid.FCurrent.Y, Grid.FixedRows());
+  EXPECT_GE(Grid.FAnchor.Y, Grid.FixedRows());
+  for (int Row = 0; Row < Grid.RowCount(); ++Row) EXPECT_EQ(Grid.Cells(1, Row), Text(1, Row)) << Row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangeUnderDrag,
+    testing::Values(TChangeUnderDrag{"MoreFixedRows", [](MouseGrid& G) { G.SetFixedRows(3); }},
+                    TChangeUnderDrag{"FewerRows", [](MouseGrid& G) { G.SetRowCount(4); }},
+                    TChangeUnderDrag{"MoreColumns", [](MouseGrid& G) { G.SetColCount(7); }},
+                    TChangeUnderDrag{"NoFixedColumn", [](MouseGrid& G) { G.SetFixedCols(0); }}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

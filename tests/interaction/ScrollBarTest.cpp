@@ -64,6 +64,19 @@ TEST_F(ScrollBars, ThumbAtEitherEndGivesTheFirstAndTheLastTopLeftCell) {
   EXPECT_EQ(Grid.GetScrollPos(SB_HORZ), 0);
 }
 
+TEST_F(ScrollBars, AThumbPositionFarOutsideTheBarStopsAtItsEnds) {
+  const TGridCoord Last = LastTopLeft();
+  for (const bool Mirrored : {false, true}) {
+    Grid.setLayoutDirection(Mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    for (const int Pos : {INT_MIN, INT_MAX}) {
+      Grid.ApplyScrollCode(SB_VERT, SB_THUMBPOSITION, Pos, true);
+      EXPECT_EQ(Grid.TopRow(), Pos > 0 ? Last.Y : 1) << Pos;
+      Grid.ApplyScrollCode(SB_HORZ, SB_THUMBPOSITION, Pos, true);
+      EXPECT_EQ(Grid.LeftCol(), (Pos > 0) != Mirrored ? Last.X : 1) << Pos << (Mirrored ? " mirrored" : "");
+    }
+  }
+}
+
 TEST_F(ScrollBars, WithoutThumbTrackingTheViewWaitsForTheRelease) {
   const int Target = 1 + Platform::MulDiv(64, LastTopLeft().Y - 1, 127);
   DragThumb(Bar(SB_VERT), 64, false);

@@ -61,6 +61,36 @@ INSTANTIATE_TEST_SUITE_P(Counts, RefusedClampTest,
                                          TRefusedCase{"FewerRows", GridLines, 4}, TRefusedCase{"Both", 3, 3}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+// The far end of a block selection goes into the grid too, even when
+// collapsing the selection asks OnSelectCell (as it does while editing is
+// on) and the handler refuses.
+TEST_F(StandardView, TheFarEndOfTheSelectionComesIntoTheGridWhenTheHandlerRefuses) {
+  Grid.SetOptions(Grid.Options() + MGrids::goRangeSelect);
+  Grid.SetCol(2);
+  Grid.SetRow(2);
+  Grid.ExtendSelection({8, 8});
+  ASSERT_EQ(Grid.Selection(), MGrids::MakeGridRect(2, 2, 8, 8));
+  Grid.SetOptions(Grid.Options() + MGrids::goEditing);
+  Grid.OnSelectCell = [](TObject*, int, int, bool& CanSelect) { CanSelect = false; };
+  Grid.SetColCount(5);
+  ExpectInside(Grid);
+  EXPECT_EQ(Grid.Selection(), MGrids::MakeGridRect(2, 2, 2, 2));
+}
+
+// A count the size tables cannot hold is refused, and the refusal leaves
+// the current cell and the selection where they were.
+TEST_F(StandardView, ARefusedCountLeavesTheCurrentCellAndTheSelectionAlone) {
+  Grid.SetRowHeights(3, 30);
+  Grid.SetOptions(Grid.Options() + MGrids::goRangeSelect);
+  Grid.SetSelection(MGrids::MakeGridRect(1, 1, 3, 4));
+  const TGridRect Selection = Grid.Selection();
+  const TGridCoord Current = Grid.Current();
+  EXPECT_THROW(Grid.SetRowCount(134217726), MGrids::EInvalidGridOperation);
+  EXPECT_EQ(Grid.RowCount(), GridLines);
+  EXPECT_EQ(Grid.Current(), Current);
+  EXPECT_EQ(Grid.Selection(), Selection);
+}
+
 // Without scroll bars nothing else pulls the view back: a count below the
 // first scrolled line must, or the scrolled cells stay blank.
 TEST_F(StandardView, AViewPastTheNewCountsIsPulledBackToTheLastUsefulTopLeft) {

@@ -8,11 +8,13 @@
 #include "platform/Themes.h"
 
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTest>
 
 #include <climits>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace MGridsTest {
 namespace {
@@ -103,6 +105,48 @@ TEST(ExtremeSizes, AShownGridPaintsAndScrollsWithSizesAtTheIntLimits) {
     }
   }
   Platform::SetThemeControlOverride(std::nullopt);
+}
+
+// Lines of no size, or of a size the grid line takes back, on a grid of two
+// billion lines: nothing carries a walk over the lines to the view's edge,
+// and still a paint and what a person does next take moments.
+TEST(ExtremeSizes, LinesThatTakeNoRoomOnAHugeGridPaintInMoments) {
+  const std::pair<const char*, std::function<void(TMStringGrid&)>> Cases[] = {
+      {"no width, no lines",
+       [](TMStringGrid& G) {
+         G.SetGridLineWidth(0);
+         G.SetDefaultColWidth(0);
+       }},
+      {"no height", [](TMStringGrid& G) { G.SetDefaultRowHeight(0); }},
+      {"a billion fixed columns of no width",
+       [](TMStringGrid& G) {
+         G.SetFixedCols(1 << 30);
+         G.SetDefaultColWidth(0);
+       }},
+      {"lines taking back the width", [](TMStringGrid& G) { G.SetGridLineWidth(-G.DefaultColWidth()); }},
+      {"lines taking back more", [](TMStringGrid& G) { G.SetGridLineWidth(-100); }},
+  };
+  for (const auto& [Name, Apply] : Cases) {
+    SCOPED_TRACE(Name);
+    QWidget Window;
+    auto* Grid = new TMStringGrid(&Window);
+    Grid->setGeometry(0, 0, 300, 190);
+    Window.resize(300, 190);
+    Grid->SetColCount(INT_MAX);
+    Grid->SetRowCount(INT_MAX);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    Grid->setFocus();
+    QElapsedTimer Clock;
+    Clock.start();
+    Apply(*Grid);
+    Exercise(*Grid);
+    for (QScrollBar* Bar : {Grid->verticalScrollBar(), Grid->horizontalScrollBar()})
+      for (const auto Action : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderPageStepAdd,
+                                QAbstractSlider::SliderSingleStepSub})
+        Bar->triggerAction(Action);
+    EXPECT_LT(Clock.elapsed(), 2000);
+  }
 }
 
 }  // namespace

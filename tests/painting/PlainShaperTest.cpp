@@ -85,9 +85,9 @@ TEST(PlainShaper, ShapesLinesAsTheLayoutDoes) {
 TEST(PlainShaper, LeavesToTheLayoutWhatItCannotVouchFor) {
   TPlainShaper Shaper(QApplication::font());
   const char* const Lines[] = {
-      "مرحبا بالعالم",  // Arabic: joined forms and right to left
-      "שלום",           // Hebrew
-      "e\u0301t\u00e9",  // a combining accent
+      "مرحبا بالعالم",     // Arabic: joined forms and right to left
+      "שלום",              // Hebrew
+      "e\u0301t\u00e9",    // a combining accent
       "smile \U0001F600",  // an emoji, from another face if any
       "no\u00a0break",     // the no-break space
       "soft\u00adhyphen",  // the soft hyphen

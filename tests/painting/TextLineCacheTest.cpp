@@ -57,7 +57,7 @@ TEST(TextLineCache, KeptLinesDrawTheSamePixelsAsFreshOnes) {
       {"AVATAR Ta. We'll Yo, fi ffl", {3, 3, 230, 25}, Qt::AlignLeft, true},  // kerning, ligatures
       {"مرحبا بالعالم", {3, 3, 230, 25}, Qt::AlignRight, true},               // Arabic
       {"שלום עולם", {3, 3, 230, 25}, Qt::AlignLeft, true},                    // Hebrew
-      {"cafe\u0301 na\u0308ive", {3, 3, 230, 25}, Qt::AlignHCenter, true},   // combining accents
+      {"cafe\u0301 na\u0308ive", {3, 3, 230, 25}, Qt::AlignHCenter, true},    // combining accents
       {"smile \U0001F600!", {3, 3, 230, 25}, Qt::AlignLeft, true},            // an emoji
   };
   for (const Qt::LayoutDirection Direction : {Qt::LeftToRight, Qt::RightToLeft}) {

@@ -121,9 +121,10 @@ TEST_F(StringGridViews, AnUpdateHoldsBackCellRedrawsUntilItsEndRedrawsTheChanged
   const auto WithLines = [&](Platform::TRect R) {
     return Platform::TRect{R.Left, R.Top, R.Right + Grid.GridLineWidth(), R.Bottom + Grid.GridLineWidth()};
   };
-  const std::vector<Platform::TWindowOperation> Expected{{TKind::InvalidateRect, WithLines(Grid.CellRect(1, 1))},
-                                                         {TKind::InvalidateRect, WithLines(Grid.CellRect(3, 1))},
-                                                         {TKind::Update, Platform::TRect{}}};
+  const std::vector<Platform::TWindowOperation> Expected{
+      {TKind::InvalidateRect, WithLines(Grid.CellRect(1, 1))},
+      {TKind::InvalidateRect, WithLines(Grid.CellRect(3, 1))},
+      {TKind::Update, Platform::TRect{}}};
   EXPECT_EQ(Grid.RecordedOperations(), Expected);
 
   // Outside an update the written cell is redrawn by itself.

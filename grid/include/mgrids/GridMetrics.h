@@ -32,6 +32,8 @@ class TExtentLookup {
   }
   // True when every line has the default size, so sums are products.
   bool Uniform() const { return !FExtents || !FExtents->Present(); }
+  // Lines from this index on have the default size.
+  int StoredCount() const { return Uniform() ? 0 : FCount; }
   int Default() const { return PixelExtent(FDefault); }
 
  private:
@@ -57,9 +59,14 @@ struct TAxisMetrics {
   // long stretch of lines does not walk them.
   std::int64_t SpanOf(int First, int Last) const {
     if (Last < First) return 0;
-    if (CellExtent.Uniform()) return (std::int64_t{Last} - First + 1) * UniformStep();
+    // Lines past the stored sizes have the default one: the stored part is
+    // walked, the rest is one product, however far Last lies.
+    const std::int64_t Stored = CellExtent.StoredCount();
     std::int64_t Sum = 0;
-    for (int I = First; I <= Last; ++I) Sum += StepOf(I);
+    for (std::int64_t I = First; I <= std::min<std::int64_t>(Last, Stored - 1); ++I)
+      Sum += StepOf(static_cast<int>(I));
+    const std::int64_t DefaultFirst = std::max<std::int64_t>(First, Stored);
+    if (DefaultFirst <= Last) Sum += (Last - DefaultFirst + 1) * UniformStep();
     return Sum;
   }
   // One line with its grid line, summed where a size near the int limits

@@ -4,6 +4,9 @@
 
 #include "GridPainter.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace MGrids {
 
 using namespace Platform;
@@ -32,8 +35,23 @@ void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, i
     if (Top >= Paint.Bottom) return Row - Reach > LastRowReached;
     return Bottom + M.Vert.LineWidth + 1 <= Paint.Top && !MayPaintAnywhere && Row < M.Vert.LastFullCell;
   };
+  // Lines that take no room, or less than none, never carry the walk to
+  // its stop. On an axis where every line has one size the walk then ends
+  // after as many lines as the view has pixels, instead of visiting every
+  // line of a grid that may have two billion.
+  const auto LastLine = [](const TAxisMetrics& Axis, int First, int Count) {
+    if (!Axis.CellExtent.Uniform() || Axis.UniformStep() > 0) return Count;
+    return static_cast<int>(std::min<std::int64_t>(Count, std::int64_t{First} + Axis.ViewSize + 1));
+  };
+  const int RowEnd = LastLine(M.Vert, ARow, Grid.FRowCount);
+  const int ColEnd = LastLine(M.Horz, ACol, Grid.FColCount);
+  // Nor does a region's end beyond the view count: fixed lines may reach far
+  // past it, and a line that starts outside the view shows nothing (areas
+  // are painted at cells inside it).
+  StopX = std::min(StopX, M.Horz.ViewSize);
+  StopY = std::min(StopY, M.Vert.ViewSize);
   int Y = StartY;
-  for (int Row = ARow; Y < StopY && Row < Grid.FRowCount; ++Row) {
+  for (int Row = ARow; Y < StopY && Row < RowEnd; ++Row) {
     const int Bottom = Y + M.Vert.CellExtent(Row);
     if (Y < Paint.Bottom) LastRowReached = Row;
     if (ShowsNothing(Row, Y, Bottom)) {
@@ -44,7 +62,7 @@ void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, i
     // After a merged area the row goes on right of the area's rectangle.
     // Offsets stay inside ClampToInt's range, so lines of negative size
     // lower them without ever wrapping around.
-    for (int Col = ACol; X < StopX && Col < Grid.FColCount; ++Col)
+    for (int Col = ACol; X < StopX && Col < ColEnd; ++Col)
       X = ClampToInt(std::int64_t{PaintCellAt(Col, Row, {X, Y, X + M.Horz.CellExtent(Col), Bottom}, StartX,
                                               StartY, Color, IncludeState)} +
                      M.Horz.LineWidth);

@@ -57,6 +57,13 @@ int ScrolledPosition(const TScrollAxis& Axis, const TExtentLookup& Extent, int V
   do {
     Previous = Value;
     Value = NewPosition(Axis, Value, ScrollCode);
+    // Where every line takes no room, stepping over them one by one ends at
+    // the end of the range, after as many steps as the grid has lines.
+    if (Extent.Uniform() && Extent.Default() <= 0 && Value > Axis.Min && Value < Axis.Max &&
+        Value != Previous) {
+      const int Next = NewPosition(Axis, Value, ScrollCode);
+      if (Next != Value) return Next > Value ? Axis.Max : Axis.Min;
+    }
   } while (Value > Axis.Min && Value < Axis.Max && Extent(Value) <= 0 && Value != Previous);
   return std::max(Axis.Min, std::min(Axis.Max, Value));
 }
@@ -79,7 +86,8 @@ void TMCustomGrid::ApplyScrollCode(int ScrollBar, int ScrollCode, int Pos, bool 
   const bool Tracking = FOptions.Contains(goThumbTracking);
   auto Scrolled = [&](int Fixed, int MaxIndex, int First, int FirstBefore, const TAxisMetrics& A,
                       int AxisFactor) {
-    const int ThumbOffset = MulDiv(Pos, MaxIndex - Fixed, ThumbRange);
+    // A position beyond the bar's range stands for its nearer end.
+    const int ThumbOffset = MulDiv(std::clamp(Pos, 0, ThumbRange), MaxIndex - Fixed, ThumbRange);
     const TScrollAxis Axis{Fixed,
                            MaxIndex,
                            std::max(1, First - FirstBefore),

@@ -113,9 +113,13 @@ void TMCustomGrid::SetRowCount(int Value) {
 }
 
 void TMCustomGrid::ChangeCounts(int NewColCount, int NewRowCount) {
+  // A drag over lines that may be gone ends here, with nothing applied.
+  AbortMouseAction();
   TGridMetrics OldMetrics;
   if (HandleAllocated()) ComputeMetrics(OldMetrics);
   const TGridCoord OldCounts{FColCount, FRowCount};
+  const TGridCoord OldCurrent = FCurrent;
+  const TGridCoord OldAnchor = FAnchor;
   FColCount = NewColCount;
   FRowCount = NewRowCount;
   if (FColCount < FFixedCols) FFixedCols = FColCount - 1;
@@ -134,6 +138,16 @@ void TMCustomGrid::ChangeCounts(int NewColCount, int NewRowCount) {
     FRowHeights = SavedRowHeights;
     FTabStops = SavedTabStops;
     ApplyCounts(OldMetrics, OldCounts);
+    // Clamping to the refused counts may have moved the current cell and
+    // the selection; they go back to where they were, which is inside the
+    // restored counts.
+    if (FCurrent != OldCurrent || FAnchor != OldAnchor) {
+      const TGridRect ClampedSelection = Selection();
+      const TGridCoord ClampedCurrent = FCurrent;
+      FCurrent = OldCurrent;
+      FAnchor = OldAnchor;
+      NotifyCurrentCellChanged(ClampedCurrent, ClampedSelection);
+    }
     InvalidateAllCells();
     throw;
   }
@@ -176,6 +190,15 @@ void TMCustomGrid::ClampCellsToCounts() {
     NotifyCurrentCellChanged(OldCurrent, OldSelection);
   }
   if (FAnchor != NewCurrent) ExtendSelection(NewCurrent);
+  // Nor may the other end of the selection stay outside, which it would
+  // when collapsing it asks OnSelectCell and the handler refuses.
+  if (FAnchor.X >= FColCount || FAnchor.Y >= FRowCount) {
+    const TGridRect OldSelection = Selection();
+    FAnchor = FCurrent;
+    if (FOptions.Contains(goRowSelect)) FAnchor.X = FColCount - 1;
+    InvalidateAllCells();
+    NotifyCurrentCellChanged(FCurrent, OldSelection);
+  }
 }
 
 void TMCustomGrid::ClampTopLeftToCounts() {
@@ -230,6 +253,8 @@ void TMCustomGrid::SetFixedCols(int Value) {
   if (Value < 0) RaiseGridError(SIndexOutOfRange);
   if (Value >= FColCount) RaiseGridError(SFixedColTooBig);
   if (Value > FFirstTopLeftCoord.X) RaiseGridError(SFixedInMergedCell);
+  // A drag that began under the old fixed lines would end in the new ones.
+  AbortMouseAction();
   FFixedCols = Value;
   MoveToFirstScrolledCell();
 }
@@ -239,6 +264,7 @@ void TMCustomGrid::SetFixedRows(int Value) {
   if (Value < 0) RaiseGridError(SIndexOutOfRange);
   if (Value >= FRowCount) RaiseGridError(SFixedRowTooBig);
   if (Value > FFirstTopLeftCoord.Y) RaiseGridError(SFixedInMergedCell);
+  AbortMouseAction();
   FFixedRows = Value;
   MoveToFirstScrolledCell();
 }

@@ -305,7 +305,8 @@ std::function<void()> TStringSparseList::RestorerForRead() {
     // A stream refused before its "List" value changed nothing to tell.
     if (Items() == Before) return;
     FreeItems();
-    for (const auto& [Index, Text, Object] : Before) StoreItem(Index, std::make_unique<TStrItem>(TStrItem{Object, Text}));
+    for (const auto& [Index, Text, Object] : Before)
+      StoreItem(Index, std::make_unique<TStrItem>(TStrItem{Object, Text}));
     Changed();
   };
 }
