@@ -262,9 +262,9 @@ void TCanvas::KeptTextLine(TTextLineCache::TFontLines& Kept, const QRect& R, con
                            Qt::Alignment HorizontalAlignment) {
   const TTextLineCache::TShape& Shape = Kept.Shaped(Line);
   const QRectF Box(R);
-  // The block is placed by its width without trailing spaces and the line
-  // in it by its advance with them, and the painter is clipped only when the
-  // block leaves the rectangle: all as drawText does.
+  // The block is placed by its natural width (as far as its glyphs reach)
+  // and the line in it by its advance, and the painter is clipped only when
+  // the block leaves the rectangle: all as drawText does.
   const auto Offset = [&](qreal Width) {
     if (HorizontalAlignment & Qt::AlignRight) return Box.width() - Width;
     if (HorizontalAlignment & Qt::AlignHCenter) return (Box.width() - Width) / 2;
