@@ -11,19 +11,59 @@
 
 namespace Fuzz {
 
-#define FUZZ_OP_KINDS(X)                                                                                     \
-  X(SetColCount)                                                                                             \
-  X(SetRowCount)                                                                                             \
-  X(SetFixedCols)                                                                                            \
-  X(SetFixedRows)                                                                                            \
-  X(SetColWidth)                                                                                             \
-  X(SetRowHeight) X(SetDefaultColWidth) X(SetDefaultRowHeight) X(SetGridLineWidth) X(Merge) X(Split)         \
-      X(ClearMerged) X(SetCell) X(SetObject) X(ViewPut) X(ViewAdd) X(ViewClear) X(ViewInsert) X(ViewDelete)  \
-          X(ViewAssign) X(SetOptions) X(SetDrawingStyle) X(SetRightToLeft) X(SetBorderAndBars)               \
-              X(SetButtonStyle) X(SetCol) X(SetRow) X(SetSelection) X(SetLeftCol) X(SetTopRow) X(ScrollCode) \
-                  X(ScrollBarAction) X(MoveLine) X(EditorMode) X(Key) X(TypeText) X(MousePress) X(MouseMove) \
-                      X(MouseRelease) X(MouseDoubleClick) X(MouseTick) X(Wheel) X(Pan) X(Resize) X(Paint)    \
-                          X(Focus) X(Handlers) X(GridStream) X(ListStream)
+// One kind per line; the formatter would fold the list differently on every run.
+// clang-format off
+#define FUZZ_OP_KINDS(X) \
+  X(SetColCount) \
+  X(SetRowCount) \
+  X(SetFixedCols) \
+  X(SetFixedRows) \
+  X(SetColWidth) \
+  X(SetRowHeight) \
+  X(SetDefaultColWidth) \
+  X(SetDefaultRowHeight) \
+  X(SetGridLineWidth) \
+  X(Merge) \
+  X(Split) \
+  X(ClearMerged) \
+  X(SetCell) \
+  X(SetObject) \
+  X(ViewPut) \
+  X(ViewAdd) \
+  X(ViewClear) \
+  X(ViewInsert) \
+  X(ViewDelete) \
+  X(ViewAssign) \
+  X(SetOptions) \
+  X(SetDrawingStyle) \
+  X(SetRightToLeft) \
+  X(SetBorderAndBars) \
+  X(SetButtonStyle) \
+  X(SetCol) \
+  X(SetRow) \
+  X(SetSelection) \
+  X(SetLeftCol) \
+  X(SetTopRow) \
+  X(ScrollCode) \
+  X(ScrollBarAction) \
+  X(MoveLine) \
+  X(EditorMode) \
+  X(Key) \
+  X(TypeText) \
+  X(MousePress) \
+  X(MouseMove) \
+  X(MouseRelease) \
+  X(MouseDoubleClick) \
+  X(MouseTick) \
+  X(Wheel) \
+  X(Pan) \
+  X(Resize) \
+  X(Paint) \
+  X(Focus) \
+  X(Handlers) \
+  X(GridStream) \
+  X(ListStream)
+// clang-format on
 
 enum class OpKind {
 #define FUZZ_ENUM(Name) Name,
