@@ -610,7 +610,12 @@ int main(int argc, char** argv) {
     std::printf("%ld\n", PeakMemoryOf(Args[1], Args[2]));
     return 0;
   }
-  const bool Large = !Args.empty() && Args[0] == "--large";
+  // --only TEXT runs the cases whose name holds TEXT, to profile one of
+  // them; the memory runs are left out then.
+  const bool Large = std::find(Args.begin(), Args.end(), "--large") != Args.end();
+  const auto OnlyAt = std::find(Args.begin(), Args.end(), "--only");
+  const std::string Only = OnlyAt != Args.end() && OnlyAt + 1 != Args.end() ? *(OnlyAt + 1) : "";
+  const auto Wanted = [&](const std::string& Case) { return Case.find(Only) != std::string::npos; };
   constexpr int Cols = 1000;
   std::vector<int> AreaCounts = {0, 10'000};
   if (Large) AreaCounts.push_back(100'000);
@@ -622,12 +627,13 @@ int main(int argc, char** argv) {
         std::printf("%s: %d areas do not fit apart in this grid, case skipped\n", Case.c_str(), Areas);
         continue;
       }
-      RunCase(Case, Rows, Cols, Blocks, Rows == 1'000 && Areas == 0);
+      if (Wanted(Case)) RunCase(Case, Rows, Cols, Blocks, Rows == 1'000 && Areas == 0);
     }
   }
   // Every data cell merged: 1,000 x 1,000 data cells in 250,000 areas.
-  RunCase("R=1001 every cell merged", 1'001, 1'001, TileBlocks(1'000, 1'000));
+  const std::string EveryCell = "R=1001 every cell merged";
+  if (Wanted(EveryCell)) RunCase(EveryCell, 1'001, 1'001, TileBlocks(1'000, 1'000));
   PrintTable();
-  PrintMemory();
+  if (Only.empty()) PrintMemory();
   return 0;
 }

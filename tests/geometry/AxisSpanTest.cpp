@@ -18,9 +18,9 @@ class AxisSpan : public testing::Test {
  protected:
   void SetUp() override {
     SetExtentCount(Sizes, 3, 10);
-    Sizes[0] = 5;
-    Sizes[1] = 7;
-    Sizes[2] = 9;
+    Sizes.Set(0, 5);
+    Sizes.Set(1, 7);
+    Sizes.Set(2, 9);
     Axis.LineWidth = 1;
     Axis.CellExtent = TExtentLookup(&Sizes, 3, 10);
   }

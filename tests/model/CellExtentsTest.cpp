@@ -90,7 +90,7 @@ TEST(TabStopsTest, EveryColumnIsATabStopAndAPresentTableFollowsTheColumnCount) {
   EXPECT_FALSE(Grid.FTabStops.Present()) << "only tab stops create their table";
 
   SetExtentCount(Grid.FTabStops, Grid.ColCount(), 1);
-  Grid.FTabStops[3] = 0;
+  Grid.FTabStops.Set(3, 0);
   Grid.SetColCount(7);
   EXPECT_EQ(EntriesOf(Grid.FTabStops), (std::vector<int>{1, 1, 1, 0, 1, 1, 1}));
   EXPECT_FALSE(Grid.IsTabStop(3));

@@ -12,7 +12,7 @@ namespace MGridsTest {
 inline MGrids::TExtentArray MakeExtents(const std::vector<int>& Entries) {
   MGrids::TExtentArray Extents;
   MGrids::SetExtentCount(Extents, static_cast<int>(Entries.size()), 0);
-  for (int I = 0; I < Extents.Count(); ++I) Extents[I] = Entries[static_cast<std::size_t>(I)];
+  for (int I = 0; I < Extents.Count(); ++I) Extents.Set(I, Entries[static_cast<std::size_t>(I)]);
   return Extents;
 }
 

@@ -125,6 +125,27 @@ TEST(ExtremeSizes, LinesThatTakeNoRoomOnAHugeGridPaintInMoments) {
        }},
       {"lines taking back the width", [](TMStringGrid& G) { G.SetGridLineWidth(-G.DefaultColWidth()); }},
       {"lines taking back more", [](TMStringGrid& G) { G.SetGridLineWidth(-100); }},
+      // A size table of a hundred million rows, every row but one hidden:
+      // the walks pass the hidden runs without visiting each row.
+      {"hidden rows in a table, no lines",
+       [](TMStringGrid& G) {
+         G.SetRowCount(100'000'000);
+         G.SetDefaultRowHeight(0);
+         G.SetRowHeights(43, 99);
+         G.SetGridLineWidth(0);
+       }},
+      {"hidden rows in a table, lines",
+       [](TMStringGrid& G) {
+         G.SetRowCount(100'000'000);
+         G.SetDefaultRowHeight(0);
+         G.SetRowHeights(99'999'000, 30);
+       }},
+      {"rows in a table the lines take back",
+       [](TMStringGrid& G) {
+         G.SetRowCount(100'000'000);
+         G.SetRowHeights(43, 99);
+         G.SetGridLineWidth(-G.DefaultRowHeight());
+       }},
   };
   for (const auto& [Name, Apply] : Cases) {
     SCOPED_TRACE(Name);

@@ -10,14 +10,6 @@
 
 namespace MGrids {
 
-// Line sizes and grid line widths are stored as callers set them, but the
-// geometry takes them within this many pixels either way: no screen comes
-// near it, so nothing shows differently, and a sum of a few of them, or of
-// a step per line over every line a grid can have, stays far inside the
-// 64-bit range and clamps cleanly into int.
-inline constexpr int MaxPixelExtent = 1 << 22;
-inline int PixelExtent(int Size) { return std::clamp(Size, -MaxPixelExtent, MaxPixelExtent); }
-
 // The extent of every line of one axis: the stored size, or the default when
 // no size is stored or the index is at or beyond the count.
 class TExtentLookup {
@@ -32,11 +24,21 @@ class TExtentLookup {
   }
   // True when every line has the default size, so sums are products.
   bool Uniform() const { return !FExtents || !FExtents->Present(); }
-  // Lines from this index on have the default size.
-  int StoredCount() const { return Uniform() ? 0 : FCount; }
   int Default() const { return PixelExtent(FDefault); }
 
+  // The walks of the table's entries (see TExtentArray) over any range of
+  // lines: those before the first and from the count on have the default
+  // size, which makes their part arithmetic.
+  std::int64_t SumOf(int First, int Last, int Pad) const;
+  int FirstPast(int First, int Last, int Pad, std::int64_t& End, std::int64_t Limit) const;
+  int FirstWider(int From, int Stop, int Than = 0) const;
+  int LastWider(int From, int Stop, int Than = 0) const;
+  int LastShownPast(int From, int Stop, int Pad, std::int64_t& Room, std::int64_t Floor) const;
+
  private:
+  // Lines 0 .. StoredCount() - 1 have their size in the table.
+  int StoredCount() const { return Uniform() ? 0 : std::min(FCount, FExtents->Count()); }
+
   const TExtentArray* FExtents = nullptr;
   int FCount = 0;
   int FDefault = 0;
@@ -55,19 +57,16 @@ struct TAxisMetrics {
   TExtentLookup CellExtent;
 
   // Sum of extent + LineWidth over the lines First .. Last (none when Last <
-  // First). With default sizes this is one multiplication, so measuring a
-  // long stretch of lines does not walk them.
+  // First), without visiting the lines one by one.
   std::int64_t SpanOf(int First, int Last) const {
     if (Last < First) return 0;
-    // Lines past the stored sizes have the default one: the stored part is
-    // walked, the rest is one product, however far Last lies.
-    const std::int64_t Stored = CellExtent.StoredCount();
-    std::int64_t Sum = 0;
-    for (std::int64_t I = First; I <= std::min<std::int64_t>(Last, Stored - 1); ++I)
-      Sum += StepOf(static_cast<int>(I));
-    const std::int64_t DefaultFirst = std::max<std::int64_t>(First, Stored);
-    if (DefaultFirst <= Last) Sum += (Last - DefaultFirst + 1) * UniformStep();
-    return Sum;
+    return CellExtent.SumOf(First, Last, LineWidth);
+  }
+  // The first line of First .. Last after whose step End, growing by each
+  // step, exceeds Limit; End is then the offset before that line. Last + 1
+  // when none does, End then having passed them all.
+  int FirstLinePast(int First, int Last, std::int64_t& End, std::int64_t Limit) const {
+    return CellExtent.FirstPast(First, Last, LineWidth, End, Limit);
   }
   // One line with its grid line, summed where a size near the int limits
   // cannot overflow.

@@ -58,6 +58,11 @@ class TMergedObjects {
   // holding it can begin.
   int TallestArea();
 
+  // The smallest column and the smallest row of Block that any area holds a
+  // cell in, each taken on its own; {Right + 1, Bottom + 1} when no area
+  // shares a cell with Block.
+  TGridCoord FirstHeldIn(const TGridRect& Block) const;
+
   // Indexes, in registry order, of the areas that reach from the fixed lines
   // into the scrolled ones; they move apart from the cells when scrolled.
   const std::vector<std::uint32_t>& HeadingAreas() const { return FHeadingAreas; }

@@ -14,23 +14,10 @@ int AxisCellAt(const TAxisMetrics& A, int N) {
   const bool InFixed = N < A.FixedEnd;
   const int First = InFixed ? 0 : A.FirstScrollCell;
   const int Last = InFixed ? A.FixedCount - 1 : A.CellCount - 1;
-  const int Start = InFixed ? 0 : A.FixedEnd;
-  if (First > Last) return -1;
-  if (A.CellExtent.Uniform()) {
-    // Equal steps: the cell comes from a division, not a walk over lines.
-    // Steps that take no room only ever lower the end, so the first cell is
-    // the only one that can hold N.
-    const std::int64_t Step = A.UniformStep();
-    if (Step <= 0) return N < Start + Step ? First : -1;
-    const std::int64_t Index = First + std::max<std::int64_t>(0, std::int64_t{N} - Start) / Step;
-    return Index <= Last ? static_cast<int>(Index) : -1;
-  }
-  std::int64_t End = Start;
-  for (int I = First; I <= Last; ++I) {
-    End += A.StepOf(I);
-    if (N < End) return I;
-  }
-  return -1;
+  std::int64_t End = InFixed ? 0 : A.FixedEnd;
+  // A cell holds N when its end is the first to pass it.
+  const int Cell = A.FirstLinePast(First, Last, End, N);
+  return Cell <= Last ? Cell : -1;
 }
 
 // The offset at which a cell starts, or 0 when it is not on screen.
@@ -42,17 +29,8 @@ int AxisCellOffset(const TAxisMetrics& A, int Index) {
     Offset = Index >= A.FirstScrollCell ? A.FixedEnd : 0;
   }
   if (Index <= Start) return static_cast<int>(Offset);
-  if (A.CellExtent.Uniform()) {
-    // Equal steps move the offset one way: growing ones pass the view on
-    // the way exactly when they end past it, the others only at their first.
-    const std::int64_t End = Offset + A.SpanOf(Start, Index - 1);
-    const std::int64_t Furthest = A.UniformStep() > 0 ? End : Offset + A.UniformStep();
-    return Furthest > A.ViewSize ? 0 : ClampToInt(End);
-  }
-  for (int I = Start; I < Index; ++I) {
-    Offset += A.StepOf(I);
-    if (Offset > A.ViewSize) return 0;
-  }
+  // A cell is off screen when the offset passes the view on the way to it.
+  if (A.FirstLinePast(Start, Index - 1, Offset, A.ViewSize) < Index) return 0;
   return ClampToInt(Offset);
 }
 
@@ -77,69 +55,26 @@ bool AxisSpan(const TAxisMetrics& A, int First, int Last, bool IncludeLine, int&
 }
 
 // The smallest first scrolled cell for which Start is still fully visible.
+// Cells that take no room are passed over: they are hidden.
 int AxisMaxFirstCell(const TAxisMetrics& A, int Start) {
   if (Start < A.FixedCount) return Start;
-  if (A.CellExtent.Uniform()) {
-    // Without sizes of their own the cells are all hidden, which are passed
-    // over, or all shown with the same step; a step that takes no room
-    // leaves room for every cell down to the fixed ones.
-    if (A.CellExtent.Default() <= 0) return Start;
-    if (A.UniformStep() <= 0) return A.FixedCount;
-  }
-  int Result = Start;
   std::int64_t Room = std::int64_t{A.ViewSize} + A.LineWidth;
-  for (int I = Start; I >= A.FixedCount; --I) {
-    const int Extent = A.CellExtent(I);
-    if (Extent <= 0) continue;
-    Room -= A.StepOf(I);
-    if (Room < A.FixedEnd) {
-      if (Result == Start && A.CellExtent(Start) <= 0) Result = I;
-      break;
-    }
-    Result = I;
-  }
-  return Result;
-}
-
-// How many cells from the first scrolled one end within Limit when they all
-// have the same step, counting from End.
-std::int64_t UniformCellsWithin(const TAxisMetrics& A, std::int64_t End, std::int64_t Limit) {
-  const std::int64_t Cells = std::int64_t{A.CellCount} - A.FirstScrollCell;
-  const std::int64_t Step = A.UniformStep();
-  if (Cells <= 0) return 0;
-  // Steps that take no room end lowest last: the first decides for all.
-  if (Step <= 0) return End + Step <= Limit ? Cells : 0;
-  return Limit < End ? 0 : std::min(Cells, (Limit - End) / Step);
+  const int Crossing = A.CellExtent.LastShownPast(Start, A.FixedCount, A.LineWidth, Room, A.FixedEnd);
+  // The lowest shown cell that still fitted.
+  const int Lowest = A.CellExtent.FirstWider(Crossing + 1, Start);
+  if (Lowest <= Start) return Lowest;
+  // None fitted: a hidden Start gives way to the first shown cell before it.
+  return Crossing >= A.FixedCount && A.CellExtent(Start) <= 0 ? Crossing : Start;
 }
 
 void VisibleCellPass(TAxisMetrics& A, int ViewSize) {
   A.ViewSize = ViewSize;
-  A.LastFullCell = A.FirstScrollCell;
-  const std::int64_t Limit = std::int64_t{ViewSize} + A.LineWidth;
   std::int64_t End = A.FixedEnd;
-  std::int64_t LastFullEnd = A.FixedEnd;
-  bool PastView = false;
-  if (A.CellExtent.Uniform()) {
-    const std::int64_t Fit = UniformCellsWithin(A, End, Limit);
-    if (Fit > 0) {
-      A.LastFullCell = static_cast<int>(A.FirstScrollCell + Fit - 1);
-      End += Fit * A.UniformStep();
-      LastFullEnd = End;
-    }
-    PastView = Fit < std::int64_t{A.CellCount} - A.FirstScrollCell;
-  } else {
-    for (int I = A.FirstScrollCell; I < A.CellCount; ++I) {
-      End += A.StepOf(I);
-      if (End > Limit) {
-        PastView = true;
-        break;
-      }
-      A.LastFullCell = I;
-      LastFullEnd = End;
-    }
-  }
-  A.CellsEnd = PastView ? ViewSize : ClampToInt(End);
-  A.LastFullEnd = ClampToInt(LastFullEnd);
+  const int Past =
+      A.FirstLinePast(A.FirstScrollCell, A.CellCount - 1, End, std::int64_t{ViewSize} + A.LineWidth);
+  A.LastFullCell = std::max(A.FirstScrollCell, Past - 1);
+  A.CellsEnd = Past < A.CellCount ? ViewSize : ClampToInt(End);
+  A.LastFullEnd = ClampToInt(End);
 }
 
 }  // namespace

@@ -35,23 +35,51 @@ void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, i
     if (Top >= Paint.Bottom) return Row - Reach > LastRowReached;
     return Bottom + M.Vert.LineWidth + 1 <= Paint.Top && !MayPaintAnywhere && Row < M.Vert.LastFullCell;
   };
-  // Lines that take no room, or less than none, never carry the walk to
-  // its stop. On an axis where every line has one size the walk then ends
-  // after as many lines as the view has pixels, instead of visiting every
-  // line of a grid that may have two billion.
-  const auto LastLine = [](const TAxisMetrics& Axis, int First, int Count) {
-    if (!Axis.CellExtent.Uniform() || Axis.UniformStep() > 0) return Count;
-    return static_cast<int>(std::min<std::int64_t>(Count, std::int64_t{First} + Axis.ViewSize + 1));
+  // Lines that take no room paint nothing but the merged areas they hold.
+  // Long runs of them are passed in one step where no area has a cell in
+  // them, so a grid of a hundred million hidden lines paints in what its
+  // shown lines cost. A run that holds an area is walked, and the next look
+  // comes a run's length further on.
+  constexpr int LongRun = 64;
+  const auto PassHidden = [&](const TAxisMetrics& Axis, int TGridCoord::*Along, int Line, int End,
+                              int& NextLook, auto&& BlockFrom) {
+    if (Line < NextLook || Axis.CellExtent(Line) > 0) return Line;
+    const int RunEnd = Axis.CellExtent.FirstWider(Line, End - 1);
+    if (RunEnd - Line < LongRun) return Line;
+    const int Next = Grid.FMergedObjects->FirstHeldIn(BlockFrom(Line, RunEnd - 1)).*Along;
+    if (Next == Line) NextLook = Line + LongRun;
+    return Next;
   };
-  const int RowEnd = LastLine(M.Vert, ARow, Grid.FRowCount);
-  const int ColEnd = LastLine(M.Horz, ACol, Grid.FColCount);
+  // Shown lines whose grid line takes their room back stack up on one
+  // another and never carry the walk to its stop: it ends after as many of
+  // them as the view has pixels, instead of visiting every line of a grid
+  // that may have two billion.
+  const auto Stacked = [](const TAxisMetrics& Axis, int Line, int& Count) {
+    if (Axis.CellExtent(Line) > 0 && Axis.StepOf(Line) <= 0) ++Count;
+    return Count > Axis.ViewSize + 1;
+  };
   // Nor does a region's end beyond the view count: fixed lines may reach far
   // past it, and a line that starts outside the view shows nothing (areas
   // are painted at cells inside it).
   StopX = std::min(StopX, M.Horz.ViewSize);
   StopY = std::min(StopY, M.Vert.ViewSize);
   int Y = StartY;
-  for (int Row = ARow; Y < StopY && Row < RowEnd; ++Row) {
+  int NextRowLook = ARow;
+  int StackedRows = 0;
+  for (int Row = ARow; Y < StopY && Row < Grid.FRowCount; ++Row) {
+    const int NextRow =
+        PassHidden(M.Vert, &TGridCoord::Y, Row, Grid.FRowCount, NextRowLook, [&](int First, int Last) {
+          return TGridRect{0, First, Grid.FColCount - 1, Last};
+        });
+    if (NextRow > Row) {
+      Y = ClampToInt(Y + M.Vert.SpanOf(Row, NextRow - 1));
+      // Rows passed may count as reached: that only keeps rows below from
+      // being passed over as showing nothing.
+      LastRowReached = std::max(LastRowReached, NextRow - 1);
+      Row = NextRow - 1;
+      continue;
+    }
+    if (Stacked(M.Vert, Row, StackedRows)) break;
     const int Bottom = Y + M.Vert.CellExtent(Row);
     if (Y < Paint.Bottom) LastRowReached = Row;
     if (ShowsNothing(Row, Y, Bottom)) {
@@ -59,13 +87,26 @@ void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, i
       continue;
     }
     int X = StartX;
+    int NextColLook = ACol;
+    int StackedCols = 0;
     // After a merged area the row goes on right of the area's rectangle.
     // Offsets stay inside ClampToInt's range, so lines of negative size
     // lower them without ever wrapping around.
-    for (int Col = ACol; X < StopX && Col < ColEnd; ++Col)
+    for (int Col = ACol; X < StopX && Col < Grid.FColCount; ++Col) {
+      const int NextCol =
+          PassHidden(M.Horz, &TGridCoord::X, Col, Grid.FColCount, NextColLook, [&](int First, int Last) {
+            return TGridRect{First, Row, Last, Row};
+          });
+      if (NextCol > Col) {
+        X = ClampToInt(X + M.Horz.SpanOf(Col, NextCol - 1));
+        Col = NextCol - 1;
+        continue;
+      }
+      if (Stacked(M.Horz, Col, StackedCols)) break;
       X = ClampToInt(std::int64_t{PaintCellAt(Col, Row, {X, Y, X + M.Horz.CellExtent(Col), Bottom}, StartX,
                                               StartY, Color, IncludeState)} +
                      M.Horz.LineWidth);
+    }
     Y = ClampToInt(std::int64_t{Bottom} + M.Vert.LineWidth);
   }
 }

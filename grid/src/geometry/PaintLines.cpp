@@ -125,15 +125,8 @@ void TGridPainter::PaintAxisLines(const TAxisMetrics& Axis, int FirstCell, int M
       Ends[1] = {Bound[2 + Minor], Line};
     }
     ++Count;
-    // Hidden cells take no room and get no line of their own; when every
-    // cell has the same size, either none is hidden or all are.
-    if (Axis.CellExtent.Uniform() && Axis.UniformStep() <= 0) {
-      Cell = std::max(Cell, Axis.LastFullCell) + 1;
-    } else {
-      do {
-        ++Cell;
-      } while (Cell <= Axis.LastFullCell && Axis.StepOf(Cell) <= 0);
-    }
+    // Cells that take no room with their line get no line of their own.
+    Cell = Axis.CellExtent.FirstWider(Cell + 1, Axis.LastFullCell, -Axis.LineWidth);
     Line += Axis.CellExtent(Cell) + Axis.LineWidth;
     if (Line > Stop || Cell > Axis.LastFullCell || Count >= MaxStroke) break;
   }

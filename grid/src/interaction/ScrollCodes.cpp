@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace MGrids {
 
@@ -51,20 +52,21 @@ int NewPosition(const TScrollAxis& Axis, int Value, int ScrollCode) {
   }
 }
 
-// The new first scrolled index; lines that take no room are stepped over.
+// The new first scrolled index; lines that take no room are stepped over,
+// by as many steps of the code as it takes to reach one that does.
 int ScrolledPosition(const TScrollAxis& Axis, const TExtentLookup& Extent, int Value, int ScrollCode) {
-  int Previous = 0;
-  do {
-    Previous = Value;
-    Value = NewPosition(Axis, Value, ScrollCode);
-    // Where every line takes no room, stepping over them one by one ends at
-    // the end of the range, after as many steps as the grid has lines.
-    if (Extent.Uniform() && Extent.Default() <= 0 && Value > Axis.Min && Value < Axis.Max &&
-        Value != Previous) {
-      const int Next = NewPosition(Axis, Value, ScrollCode);
-      if (Next != Value) return Next > Value ? Axis.Max : Axis.Min;
-    }
-  } while (Value > Axis.Min && Value < Axis.Max && Extent(Value) <= 0 && Value != Previous);
+  Value = NewPosition(Axis, Value, ScrollCode);
+  while (Value > Axis.Min && Value < Axis.Max && Extent(Value) <= 0) {
+    const std::int64_t Step = std::int64_t{NewPosition(Axis, Value, ScrollCode)} - Value;
+    if (Step == 0) break;
+    // The nearest line that takes room in the step's direction; the steps
+    // land on it or just past it.
+    const int Shown =
+        Step > 0 ? Extent.FirstWider(Value + 1, Axis.Max - 1) : Extent.LastWider(Value - 1, Axis.Min + 1);
+    if (Shown >= Axis.Max || Shown <= Axis.Min) return Step > 0 ? Axis.Max : Axis.Min;
+    const std::int64_t Steps = (std::abs(Shown - std::int64_t{Value}) + std::abs(Step) - 1) / std::abs(Step);
+    Value = static_cast<int>(std::clamp<std::int64_t>(Value + Steps * Step, Axis.Min, Axis.Max));
+  }
   return std::max(Axis.Min, std::min(Axis.Max, Value));
 }
 

@@ -18,20 +18,8 @@ namespace {
 std::optional<int> PixelDistance(const TAxisMetrics& A, int Old, int New) {
   const int Lo = std::min(Old, New);
   const int Hi = std::max(Old, New);
-  const std::int64_t Visible = A.CellsEnd - A.FixedEnd;
   std::int64_t Distance = 0;
-  if (A.CellExtent.Uniform()) {
-    // The sum only grows or only shrinks, so its largest partial sum is its
-    // first term or its total.
-    const std::int64_t Step = A.CellExtent.Default() + A.LineWidth;
-    Distance = A.SpanOf(Lo, Hi - 1);
-    if (Hi > Lo && std::max(Step, Distance) > Visible) return std::nullopt;
-  } else {
-    for (int I = Lo; I < Hi; ++I) {
-      Distance += A.CellExtent(I) + A.LineWidth;
-      if (Distance > Visible) return std::nullopt;
-    }
-  }
+  if (A.FirstLinePast(Lo, Hi - 1, Distance, A.CellsEnd - A.FixedEnd) < Hi) return std::nullopt;
   return ClampToInt(Old < New ? -Distance : Distance);
 }
 

@@ -25,7 +25,7 @@ void TMCustomGrid::SetColWidths(int Index, int Value) {
   if (Index < 0 || Index >= FColCount) RaiseGridError(SIndexOutOfRange);
   if (Value == FColWidths[Index]) return;
   ColWidthChanging(Index, FColWidths[Index], Value);
-  FColWidths[Index] = Value;
+  FColWidths.Set(Index, Value);
   DoColWidthsChanged();
 }
 
@@ -34,7 +34,7 @@ void TMCustomGrid::SetRowHeights(int Index, int Value) {
   if (Index < 0 || Index >= FRowCount) RaiseGridError(SIndexOutOfRange);
   if (Value == FRowHeights[Index]) return;
   RowHeightChanging(Index, FRowHeights[Index], Value);
-  FRowHeights[Index] = Value;
+  FRowHeights.Set(Index, Value);
   DoRowHeightsChanged();
 }
 

@@ -121,6 +121,17 @@ std::vector<std::uint32_t> TMergedObjects::AreasIntersecting(const TGridRect& Bl
   return Found;
 }
 
+TGridCoord TMergedObjects::FirstHeldIn(const TGridRect& Block) const {
+  TGridCoord First{Block.Right + 1, Block.Bottom + 1};
+  if (Block.Right < Block.Left || Block.Bottom < Block.Top) return First;
+  for (const std::uint32_t Position : AreasIntersecting(Block)) {
+    const TGridRect& Area = FAreas[Position].FMergedGridRect;
+    First.X = std::min(First.X, std::max(Block.Left, Area.Left));
+    First.Y = std::min(First.Y, std::max(Block.Top, Area.Top));
+  }
+  return First;
+}
+
 void TMergedObjects::DeleteAreasIn(const TGridRect& Block) {
   if (Block.Right < Block.Left || Block.Bottom < Block.Top) return;
   const std::vector<std::uint32_t> Doomed = AreasIntersecting(Block);
