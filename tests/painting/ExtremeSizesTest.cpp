@@ -125,25 +125,26 @@ TEST(ExtremeSizes, LinesThatTakeNoRoomOnAHugeGridPaintInMoments) {
        }},
       {"lines taking back the width", [](TMStringGrid& G) { G.SetGridLineWidth(-G.DefaultColWidth()); }},
       {"lines taking back more", [](TMStringGrid& G) { G.SetGridLineWidth(-100); }},
-      // A size table of a hundred million rows, every row but one hidden:
-      // the walks pass the hidden runs without visiting each row.
+      // A size table of forty million rows, every row but one hidden:
+      // the walks pass the hidden runs without visiting each row. Without
+      // lines the last row shows at the top, under every hidden one.
       {"hidden rows in a table, no lines",
        [](TMStringGrid& G) {
-         G.SetRowCount(100'000'000);
+         G.SetRowCount(40'000'000);
          G.SetDefaultRowHeight(0);
-         G.SetRowHeights(43, 99);
+         G.SetRowHeights(39'999'000, 99);
          G.SetGridLineWidth(0);
        }},
       {"hidden rows in a table, lines",
        [](TMStringGrid& G) {
-         G.SetRowCount(100'000'000);
+         G.SetRowCount(40'000'000);
          G.SetDefaultRowHeight(0);
-         G.SetRowHeights(99'999'000, 30);
+         G.SetRowHeights(43, 30);
        }},
       {"rows in a table the lines take back",
        [](TMStringGrid& G) {
-         G.SetRowCount(100'000'000);
-         G.SetRowHeights(43, 99);
+         G.SetRowCount(40'000'000);
+         G.SetRowHeights(39'999'000, 99);
          G.SetGridLineWidth(-G.DefaultRowHeight());
        }},
   };

@@ -142,10 +142,12 @@ void ResizeExtents(TExtentArray& Extents, int Index, int Amount, int Default) {
     return;
   }
   auto& Entries = Extents.FEntries;
-  Entries.resize(static_cast<std::size_t>(NewCount));
-  // Removing entries at the end leaves Index past the new count: then there
-  // is no entry from Index on to reset.
-  if (Index < NewCount) std::fill(Entries.begin() + Index, Entries.end(), Default);
+  // Each entry is written once: the kept ones from Index on are reset, the
+  // added ones come with Default. Removing entries at the end leaves Index
+  // past the new count: then there is no kept entry to reset.
+  const auto KeptEnd = static_cast<int>(std::min<long long>(OldCount, NewCount));
+  if (Index < KeptEnd) std::fill(Entries.begin() + Index, Entries.begin() + KeptEnd, Default);
+  Entries.resize(static_cast<std::size_t>(NewCount), Default);
   Extents.Changed(std::min(Index, Extents.Count() - 1), Extents.Count() - 1);
 }
 
