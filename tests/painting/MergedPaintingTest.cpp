@@ -79,6 +79,59 @@ TEST_F(MergedPainting, LinesCrossAnAreaOnlyUntilTheLeftButtonWasPressed) {
   }
 }
 
+// While the button is held every area with a cell on screen keeps the lines
+// out of it: areas partly scrolled out, areas in the partly shown last
+// column, in the fixed row and in the fixed column, from every position.
+TEST_F(MergedPainting, AHeldButtonKeepsEveryAreaOnScreenOutOfTheLines) {
+  Grid().SetDefaultDrawing(false);
+  Grid().SetColCount(14);
+  Grid().SetRowCount(14);
+  const MGrids::TGridRect Areas[] = {
+      MGrids::MakeGridRect(2, 2, 3, 3),   MGrids::MakeGridRect(4, 5, 6, 6),
+      MGrids::MakeGridRect(7, 1, 8, 2),   MGrids::MakeGridRect(9, 3, 10, 4),
+      MGrids::MakeGridRect(11, 6, 12, 9), MGrids::MakeGridRect(5, 9, 6, 11),
+      MGrids::MakeGridRect(4, 0, 6, 0),   MGrids::MakeGridRect(9, 0, 10, 0),
+      MGrids::MakeGridRect(0, 3, 0, 5),   MGrids::MakeGridRect(0, 9, 0, 12),
+  };
+  for (const MGrids::TGridRect& A : Areas) ASSERT_EQ(Grid().MergeCells(A), 0);
+  Grid().FMouseButtonLeft = true;
+  for (int LeftCol = 1; LeftCol <= 8; ++LeftCol) {
+    for (int TopRow = 1; TopRow <= 6; ++TopRow) {
+      Grid().SetLeftCol(LeftCol);
+      Grid().SetTopRow(TopRow);
+      const QImage Image = Shown.Shot();
+      SCOPED_TRACE(testing::Message() << "LeftCol " << LeftCol << ", TopRow " << TopRow);
+      const auto Line = [&](int X, int Y, QRgb Expected, const char* What) {
+        if (X < Image.width() && Y < Image.height())
+          EXPECT_EQ(Image.pixel(X, Y), Expected) << What << " " << X << "," << Y;
+      };
+      for (const MGrids::TGridRect& A : Areas) {
+        for (int Col = A.Left; Col <= A.Right; ++Col) {
+          for (int Row = A.Top; Row <= A.Bottom; ++Row) {
+            const TRect Cell = Grid().CellRect(Col, Row);
+            if (Cell.IsEmpty()) continue;
+            if (Col < A.Right) Line(Cell.Right, Cell.Top + 5, Unpainted, "inner vertical line");
+            if (Row < A.Bottom) Line(Cell.Left + 5, Cell.Bottom, Unpainted, "inner horizontal line");
+          }
+        }
+      }
+      // Lines between cells outside the areas are drawn.
+      int PlainLines = 0;
+      for (int Col = LeftCol; Col < LeftCol + 4; ++Col) {
+        for (int Row = TopRow; Row < TopRow + 6; ++Row) {
+          if (Grid().MergedAreaAt(Col, Row) != MGrids::NoMergedRect ||
+              Grid().MergedAreaAt(Col + 1, Row) != MGrids::NoMergedRect)
+            continue;
+          const TRect Cell = Grid().CellRect(Col, Row);
+          Line(Cell.Right, Cell.Top + 5, Rgb(Platform::clSilver), "plain line");
+          ++PlainLines;
+        }
+      }
+      EXPECT_GT(PlainLines, 0);
+    }
+  }
+}
+
 TEST_F(MergedPainting, AreaScrolledUnderFixedRowsIsCutAtTheBoundary) {
   Grid().MergeCells(2, 2, 3, 4);
   Shown.FillCell(3, 4, clRed);

@@ -58,6 +58,8 @@ class TMergedObjects {
   // holding it can begin.
   int TallestArea();
 
+  // Positions, ascending, of the areas that share a cell with Block.
+  std::vector<std::uint32_t> AreasIntersecting(const TGridRect& Block) const;
   // The smallest column and the smallest row of Block that any area holds a
   // cell in, each taken on its own; {Right + 1, Bottom + 1} when no area
   // shares a cell with Block.
@@ -68,8 +70,6 @@ class TMergedObjects {
   const std::vector<std::uint32_t>& HeadingAreas() const { return FHeadingAreas; }
 
  private:
-  // Positions, ascending, of the areas that share a cell with Block.
-  std::vector<std::uint32_t> AreasIntersecting(const TGridRect& Block) const;
   // Deletes the areas at the ascending Positions; later areas move up.
   void RemoveAreas(const std::vector<std::uint32_t>& Positions);
   bool StartsInScrolledCells(const TGridRect& Rect) const;

@@ -52,8 +52,20 @@ void TGridPainter::ExcludeMergedAreasFromLines() {
   const TGridCoord TopLeft = Grid.FTopLeft;
   const TAxisMetrics& H = M.Horz;
   const TAxisMetrics& V = M.Vert;
-  for (int I = 0; I < Grid.FMergedObjects->Count(); ++I) {
-    Grid.LoadMergedCache(I);
+  // Only areas with a cell in the lines on screen can show, besides the
+  // heading areas, which move apart from their cells: a grid of a hundred
+  // thousand areas is not walked whole on every paint of a drag.
+  std::vector<std::uint32_t> Shown = Grid.FMergedObjects->HeadingAreas();
+  const int Cols[2][2] = {{0, Grid.FFixedCols - 1}, {TopLeft.X, H.LastFullCell + 1}};
+  const int Rows[2][2] = {{0, Grid.FFixedRows - 1}, {TopLeft.Y, V.LastFullCell + 1}};
+  for (const auto& C : Cols)
+    for (const auto& R : Rows)
+      for (const std::uint32_t Position : Grid.FMergedObjects->AreasIntersecting({C[0], R[0], C[1], R[1]}))
+        Shown.push_back(Position);
+  std::sort(Shown.begin(), Shown.end());
+  Shown.erase(std::unique(Shown.begin(), Shown.end()), Shown.end());
+  for (const std::uint32_t Position : Shown) {
+    Grid.LoadMergedCache(static_cast<int>(Position));
     const TGridRect A = Grid.FMergedSelection;
     bool Visible = true;
     TRect R;
@@ -85,6 +97,9 @@ void TGridPainter::ExcludeMergedAreasFromLines() {
     }
     if (Visible && Canvas.RectVisible(R)) Canvas.ExcludeClipRect(R);
   }
+  // The cache ends on the last area, as a walk over all areas would leave
+  // it: what reads the cache next sees the same either way.
+  if (Grid.FMergedObjects->Count() > 0) Grid.LoadMergedCache(Grid.FMergedObjects->Count() - 1);
 }
 
 void TGridPainter::PaintRegionLines(bool DoHorz, bool DoVert, int FirstCol, int FirstRow, const TRect& Bounds,
