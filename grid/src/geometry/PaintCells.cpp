@@ -41,9 +41,10 @@ void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, i
   // shown lines cost. A run that holds an area is walked, and the next look
   // comes a run's length further on.
   constexpr int LongRun = 64;
-  const auto PassHidden = [&](const TAxisMetrics& Axis, int TGridCoord::*Along, int Line, int End,
+  // Each line's extent is looked up once, by the walk, and handed on.
+  const auto PassHidden = [&](const TAxisMetrics& Axis, int TGridCoord::*Along, int Line, int Extent, int End,
                               int& NextLook, auto&& BlockFrom) {
-    if (Line < NextLook || Axis.CellExtent(Line) > 0) return Line;
+    if (Extent > 0 || Line < NextLook) return Line;
     const int RunEnd = Axis.CellExtent.FirstWider(Line, End - 1);
     if (RunEnd - Line < LongRun) return Line;
     const int Next = Grid.FMergedObjects->FirstHeldIn(BlockFrom(Line, RunEnd - 1)).*Along;
@@ -54,8 +55,8 @@ void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, i
   // another and never carry the walk to its stop: it ends after as many of
   // them as the view has pixels, instead of visiting every line of a grid
   // that may have two billion.
-  const auto Stacked = [](const TAxisMetrics& Axis, int Line, int& Count) {
-    if (Axis.CellExtent(Line) > 0 && Axis.StepOf(Line) <= 0) ++Count;
+  const auto Stacked = [](const TAxisMetrics& Axis, int Extent, int& Count) {
+    if (Extent > 0 && Extent + Axis.LineWidth <= 0) ++Count;
     return Count > Axis.ViewSize + 1;
   };
   // Nor does a region's end beyond the view count: fixed lines may reach far
@@ -67,10 +68,11 @@ void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, i
   int NextRowLook = ARow;
   int StackedRows = 0;
   for (int Row = ARow; Y < StopY && Row < Grid.FRowCount; ++Row) {
-    const int NextRow =
-        PassHidden(M.Vert, &TGridCoord::Y, Row, Grid.FRowCount, NextRowLook, [&](int First, int Last) {
-          return TGridRect{0, First, Grid.FColCount - 1, Last};
-        });
+    const int Height = M.Vert.CellExtent(Row);
+    const int NextRow = PassHidden(M.Vert, &TGridCoord::Y, Row, Height, Grid.FRowCount, NextRowLook,
+                                   [&](int First, int Last) {
+                                     return TGridRect{0, First, Grid.FColCount - 1, Last};
+                                   });
     if (NextRow > Row) {
       Y = ClampToInt(Y + M.Vert.SpanOf(Row, NextRow - 1));
       // Rows passed may count as reached: that only keeps rows below from
@@ -79,8 +81,8 @@ void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, i
       Row = NextRow - 1;
       continue;
     }
-    if (Stacked(M.Vert, Row, StackedRows)) break;
-    const int Bottom = Y + M.Vert.CellExtent(Row);
+    if (Stacked(M.Vert, Height, StackedRows)) break;
+    const int Bottom = Y + Height;
     if (Y < Paint.Bottom) LastRowReached = Row;
     if (ShowsNothing(Row, Y, Bottom)) {
       Y = ClampToInt(std::int64_t{Bottom} + M.Vert.LineWidth);
@@ -93,18 +95,19 @@ void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, i
     // Offsets stay inside ClampToInt's range, so lines of negative size
     // lower them without ever wrapping around.
     for (int Col = ACol; X < StopX && Col < Grid.FColCount; ++Col) {
-      const int NextCol =
-          PassHidden(M.Horz, &TGridCoord::X, Col, Grid.FColCount, NextColLook, [&](int First, int Last) {
-            return TGridRect{First, Row, Last, Row};
-          });
+      const int Width = M.Horz.CellExtent(Col);
+      const int NextCol = PassHidden(M.Horz, &TGridCoord::X, Col, Width, Grid.FColCount, NextColLook,
+                                     [&](int First, int Last) {
+                                       return TGridRect{First, Row, Last, Row};
+                                     });
       if (NextCol > Col) {
         X = ClampToInt(X + M.Horz.SpanOf(Col, NextCol - 1));
         Col = NextCol - 1;
         continue;
       }
-      if (Stacked(M.Horz, Col, StackedCols)) break;
-      X = ClampToInt(std::int64_t{PaintCellAt(Col, Row, {X, Y, X + M.Horz.CellExtent(Col), Bottom}, StartX,
-                                              StartY, Color, IncludeState)} +
+      if (Stacked(M.Horz, Width, StackedCols)) break;
+      X = ClampToInt(std::int64_t{PaintCellAt(Col, Row, {X, Y, X + Width, Bottom}, StartX, StartY, Color,
+                                              IncludeState)} +
                      M.Horz.LineWidth);
     }
     Y = ClampToInt(std::int64_t{Bottom} + M.Vert.LineWidth);
