@@ -1,107 +1,13 @@
 #include "platform/Controls.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPaintEvent>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
 
 namespace Platform {
-
-namespace {
-TExceptionHandler& ApplicationExceptionHandler() {
-  static TExceptionHandler Handler;
-  return Handler;
-}
-}  // namespace
-
-void SetApplicationExceptionHandler(TExceptionHandler Handler) {
-  ApplicationExceptionHandler() = std::move(Handler);
-}
-
-namespace {
-// Qt's headless platforms have no screen for a message box, and a modal box
-// there would wait for a click that never comes, as in a test run.
-bool CanShowMessageBox() {
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
-  const QString Name = QGuiApplication::platformName();
-  return Name != QLatin1String("offscreen") && Name != QLatin1String("minimal");
-}
-}  // namespace
-
-void HandleApplicationException(const std::exception& E) {
-  if (auto& Handler = ApplicationExceptionHandler()) {
-    Handler(E);
-    return;
-  }
-  // Without a handler of the program's own, the developer still sees the
-  // message. An error raised while the box is up (by a paint under it, say)
-  // goes to standard error instead of stacking a second box.
-  static bool BoxShown = false;
-  if (CanShowMessageBox() && !BoxShown) {
-    const QScopedValueRollback<bool> ShownWhileOpen(BoxShown, true);
-    QWidget* Window = QApplication::activeWindow();
-    QMessageBox::critical(Window, Window ? Window->windowTitle() : QGuiApplication::applicationDisplayName(),
-                          QString::fromUtf8(E.what()));
-  } else {
-    std::fprintf(stderr, "%s\n", E.what());
-  }
-}
-
-namespace {
-// The type of the exception being handled, as a person reads it ("int").
-QString CurrentExceptionTypeName() {
-  const std::type_info* Type = abi::__cxa_current_exception_type();
-  if (!Type) return QStringLiteral("unknown type");
-  int Status = 0;
-  std::unique_ptr<char, void (*)(void*)> Demangled(
-      abi::__cxa_demangle(Type->name(), nullptr, nullptr, &Status), std::free);
-  return QString::fromUtf8(Status == 0 && Demangled ? Demangled.get() : Type->name());
-}
-}  // namespace
-
-void HandleCurrentException() {
-  // Whatever the handler does, nothing thrown here may leave: this runs at
-  // the boundary to Qt's event dispatch.
-  try {
-    try {
-      throw;
-    } catch (const std::exception& E) {
-      HandleApplicationException(E);
-    } catch (...) {
-      HandleApplicationException(
-          Exception(QStringLiteral("An exception of type %1 was raised and not handled")
-                        .arg(CurrentExceptionTypeName())));
-    }
-  } catch (...) {
-    std::fprintf(stderr, "The application's exception handler raised an exception\n");
-  }
-}
-
-namespace {
-std::optional<bool>& ThemeOverride() {
-  static std::optional<bool> Themed;
-  return Themed;
-}
-}  // namespace
-
-bool ThemeControl(const QWidget* Control) {
-  if (ThemeOverride()) return *ThemeOverride();
-  // Qt's "Windows" style is the classic, unthemed look; every other style
-  // draws themed headers and frames.
-  return Control->style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
-}
-
-void SetThemeControlOverride(std::optional<bool> Themed) { ThemeOverride() = Themed; }
 
 QWidget* ActiveForm() { return QApplication::activeWindow(); }
 QWidget* FocusedWindow() { return QApplication::focusWidget(); }

@@ -143,4 +143,20 @@ void DrawDropDownButton(QPainter& Painter, const QWidget* Control, const QRect& 
   Control->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &Option, &Painter, Control);
 }
 
+namespace {
+std::optional<bool>& ThemeOverride() {
+  static std::optional<bool> Themed;
+  return Themed;
+}
+}  // namespace
+
+bool ThemeControl(const QWidget* Control) {
+  if (ThemeOverride()) return *ThemeOverride();
+  // Qt's "Windows" style is the classic, unthemed look; every other style
+  // draws themed headers and frames.
+  return Control->style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
+}
+
+void SetThemeControlOverride(std::optional<bool> Themed) { ThemeOverride() = Themed; }
+
 }  // namespace Platform

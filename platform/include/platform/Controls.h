@@ -11,6 +11,7 @@
 #include "platform/Keys.h"
 #include "platform/Mouse.h"
 #include "platform/ScrollBars.h"
+#include "platform/Themes.h"
 #include "platform/Touch.h"
 #include "platform/Types.h"
 #include "platform/Wheel.h"
@@ -46,33 +47,6 @@ struct TWindowOperation {
   int Elapse = 0;
   friend bool operator==(const TWindowOperation&, const TWindowOperation&) = default;
 };
-
-// The application-wide handler of exceptions that reach an event handler
-// boundary. Unset, a program with windows shows the message in a message
-// box; otherwise it goes to standard error.
-using TExceptionHandler = std::function<void(const std::exception&)>;
-void SetApplicationExceptionHandler(TExceptionHandler Handler);
-void HandleApplicationException(const std::exception& E);
-// Called inside a catch (...) block: hands the exception being handled to
-// the application's handler, with its type named in the message when it
-// does not derive from std::exception.
-void HandleCurrentException();
-
-// Runs Body and hands any exception to the application's handler, so that no
-// exception crosses a Qt event handler.
-template <typename F>
-void Guarded(F&& Body) {
-  try {
-    Body();
-  } catch (...) {
-    HandleCurrentException();
-  }
-}
-
-// Whether the widget style draws this control with visual themes. A test can
-// force either answer; std::nullopt returns to asking the style.
-bool ThemeControl(const QWidget* Control);
-void SetThemeControlOverride(std::optional<bool> Themed);
 
 // The active top-level window, and the widget that has the keyboard focus;
 // null when there is none.

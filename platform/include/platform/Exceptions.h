@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace Platform {
@@ -40,5 +41,27 @@ class EWriteError : public Exception {
 };
 
 [[noreturn]] void ListIndexError(int Index);
+
+// The application-wide handler of exceptions that reach an event handler
+// boundary. Unset, a program with windows shows the message in a message
+// box; otherwise it goes to standard error.
+using TExceptionHandler = std::function<void(const std::exception&)>;
+void SetApplicationExceptionHandler(TExceptionHandler Handler);
+void HandleApplicationException(const std::exception& E);
+// Called inside a catch (...) block: hands the exception being handled to
+// the application's handler, with its type named in the message when it
+// does not derive from std::exception.
+void HandleCurrentException();
+
+// Runs Body and hands any exception to the application's handler, so that no
+// exception crosses a Qt event handler.
+template <typename F>
+void Guarded(F&& Body) {
+  try {
+    Body();
+  } catch (...) {
+    HandleCurrentException();
+  }
+}
 
 }  // namespace Platform

@@ -7,6 +7,8 @@
 #include "platform/Colors.h"
 #include "platform/Types.h"
 
+#include <optional>
+
 class QPainter;
 class QRect;
 class QWidget;
@@ -44,5 +46,10 @@ TColor ThemedHotMenuItemTextColor(const QWidget* Control);
 TColor ThemedListViewFillColor(const QWidget* Control);
 // The colour of the edges between header items.
 TColor ThemedHeaderEdgeColor(const QWidget* Control);
+
+// Whether the widget style draws this control with visual themes. A test can
+// force either answer; std::nullopt returns to asking the style.
+bool ThemeControl(const QWidget* Control);
+void SetThemeControlOverride(std::optional<bool> Themed);
 
 }  // namespace Platform
