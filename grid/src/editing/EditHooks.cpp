@@ -1,6 +1,6 @@
-// What the base grids answer to the editor and tell about moved lines: the
-// base grid holds no cell data and answers with nothing; the draw grid lets
-// its events supply the answers and hear of the changes.
+// What the base grids answer to the editor: the base grid holds no cell data
+// and answers with nothing; the draw grid lets its events supply the answers
+// and hear of the edits.
 
 #include "MGrids.h"
 
@@ -21,10 +21,6 @@ void TMCustomGrid::CellButtonClicked() {
   Q_EMIT cellButtonClicked(FCurrent.X, FCurrent.Y);
 }
 
-void TMCustomGrid::DoColumnMoved(int, int) {}
-
-void TMCustomGrid::DoRowMoved(int, int) {}
-
 QString TMCustomDrawGrid::AskEditEvent(const TGetEditEvent& Event, int ACol, int ARow, QString Value) {
   if (Event) Event(this, ACol, ARow, Value);
   return Value;
@@ -40,14 +36,6 @@ void TMCustomDrawGrid::CommitEditText(int ACol, int ARow, const QString& Value) 
 
 QString TMCustomDrawGrid::CellEditMask(int ACol, int ARow) {
   return AskEditEvent(OnGetEditMask, ACol, ARow, TMCustomGrid::CellEditMask(ACol, ARow));
-}
-
-void TMCustomDrawGrid::DoColumnMoved(int FromIndex, int ToIndex) {
-  if (OnColumnMoved) OnColumnMoved(this, FromIndex, ToIndex);
-}
-
-void TMCustomDrawGrid::DoRowMoved(int FromIndex, int ToIndex) {
-  if (OnRowMoved) OnRowMoved(this, FromIndex, ToIndex);
 }
 
 }  // namespace MGrids

@@ -4,7 +4,6 @@
 #include "MGrids.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 
 namespace MGrids {
 
@@ -116,11 +115,6 @@ void TMCustomGrid::ReloadEditor() {
   FInplaceCol = -1;
   FInplaceRow = -1;
   UpdateInplaceEditor();
-}
-
-void TMCustomGrid::mousePressEvent(QMouseEvent* Event) {
-  TCustomControl::mousePressEvent(Event);
-  if (Event->button() == Qt::LeftButton && FInplaceEdit) FInplaceEdit->SetClickTime(Event->timestamp());
 }
 
 bool TMCustomGrid::IsEditorWindow(const QWidget* W) const {

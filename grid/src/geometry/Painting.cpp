@@ -1,6 +1,5 @@
 // One paint of the grid in order, the colours of the three drawing styles,
-// right-to-left mirroring, the active-control test and the draw grid's cell
-// event.
+// right-to-left mirroring and the draw grid's cell event.
 
 #include "GridPainter.h"
 
@@ -29,17 +28,6 @@ void TMCustomGrid::SetMirroredMapping(bool On) {
   if (!PaintCanvas) return;
   PaintCanvas->SetMirroredMapping(On);
   FCanvasMirrored = On;
-}
-
-bool TMCustomGrid::IsActiveGrid() const {
-  // A focused child, such as the in-place editor, counts as the grid: the
-  // editor stands in for it while it has the focus.
-  auto IsGridOrChild = [this](const QWidget* W) { return W && (W == this || isAncestorOf(W)); };
-  if (parentWidget()) {
-    const QWidget* Form = window();
-    return IsGridOrChild(Form->focusWidget()) && ActiveForm() == Form;
-  }
-  return IsGridOrChild(FocusedWindow());
 }
 
 void TMCustomDrawGrid::PaintCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {

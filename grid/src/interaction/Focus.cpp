@@ -1,7 +1,8 @@
 // The keyboard focus arriving at and leaving the grid, and font changes: the
 // selection's focused look and the in-place editor follow them.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
+#include "mgrids/InplaceEdit.h"
 
 namespace MGrids {
 
@@ -41,6 +42,17 @@ void TMCustomGrid::DoExit() {
 void TMCustomGrid::CMFontChanged() {
   TCustomControl::CMFontChanged();
   if (FInplaceEdit) FInplaceEdit->SetGridFont(Font());
+}
+
+bool TMCustomGrid::IsActiveGrid() const {
+  // A focused child, such as the in-place editor, counts as the grid: the
+  // editor stands in for it while it has the focus.
+  auto IsGridOrChild = [this](const QWidget* W) { return W && (W == this || isAncestorOf(W)); };
+  if (parentWidget()) {
+    const QWidget* Form = window();
+    return IsGridOrChild(Form->focusWidget()) && Platform::ActiveForm() == Form;
+  }
+  return IsGridOrChild(Platform::FocusedWindow());
 }
 
 }  // namespace MGrids

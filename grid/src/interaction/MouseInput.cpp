@@ -4,6 +4,8 @@
 
 #include "MGrids.h"
 
+#include <QMouseEvent>
+
 namespace MGrids {
 
 using Platform::SB_HORZ;
@@ -227,6 +229,11 @@ void TMCustomGrid::AbortMouseAction() {
   if (FMouseIndicator) ToggleMouseIndicator(*FMouseIndicator);
   if (TimerRunning(MouseTimerID)) KillTimer(MouseTimerID);
   FGridState = gsNormal;
+}
+
+void TMCustomGrid::mousePressEvent(QMouseEvent* Event) {
+  TCustomControl::mousePressEvent(Event);
+  if (Event->button() == Qt::LeftButton && FInplaceEdit) FInplaceEdit->SetClickTime(Event->timestamp());
 }
 
 }  // namespace MGrids

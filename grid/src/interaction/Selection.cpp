@@ -1,6 +1,7 @@
 // The current cell, the anchor, the selection and the first scrolled cell.
 
 #include "MGrids.h"
+#include "accessibility/GridAccessible.h"
 
 #include <array>
 
@@ -192,6 +193,16 @@ void TMCustomDrawGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) {
   const TGridCoord Cell = MouseCoord(X, Y);
   ACol = Cell.X;
   ARow = Cell.Y;
+}
+
+// One place hears of every move of the current cell and the selection, and
+// tells Qt listeners and assistive technology, each only of what changed.
+void TMCustomGrid::NotifyCurrentCellChanged(TGridCoord OldCurrent, const TGridRect& OldSelection) {
+  const bool CurrentMoved = FCurrent != OldCurrent;
+  const bool SelectionMoved = Selection() != OldSelection;
+  if (CurrentMoved) Q_EMIT currentCellChanged(FCurrent.X, FCurrent.Y);
+  if (SelectionMoved) Q_EMIT selectionChanged();
+  TGridAccessible::CurrentCellMoved(*this, CurrentMoved, SelectionMoved);
 }
 
 }  // namespace MGrids

@@ -159,4 +159,16 @@ void TMCustomGrid::InsertDeleteLines(int Index, int Amount, bool Rows) {
   if (NewCurrent != FCurrent) SetCurrentCell(NewCurrent.X, NewCurrent.Y, true, true);
 }
 
+void TMCustomGrid::DoColumnMoved(int, int) {}
+
+void TMCustomGrid::DoRowMoved(int, int) {}
+
+void TMCustomDrawGrid::DoColumnMoved(int FromIndex, int ToIndex) {
+  if (OnColumnMoved) OnColumnMoved(this, FromIndex, ToIndex);
+}
+
+void TMCustomDrawGrid::DoRowMoved(int FromIndex, int ToIndex) {
+  if (OnRowMoved) OnRowMoved(this, FromIndex, ToIndex);
+}
+
 }  // namespace MGrids
