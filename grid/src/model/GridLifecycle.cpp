@@ -3,7 +3,7 @@
 
 #include "MGrids.h"
 
-#include "../accessibility/GridAccessible.h"
+#include "accessibility/GridAccessible.h"
 
 #include <algorithm>
 

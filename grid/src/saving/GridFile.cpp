@@ -28,7 +28,7 @@
 // leaves the grid as it was. The payload's version stays 1 while the layout
 // above holds; a new field means a new version.
 
-#include "GridSnapshot.h"
+#include "undo/GridSnapshot.h"
 
 #include "platform/Exceptions.h"
 
