@@ -3,6 +3,7 @@
 // a selection change repaints.
 
 #include "GeometryGrid.h"
+#include "interaction/RectDifference.h"
 
 #include <gtest/gtest.h>
 

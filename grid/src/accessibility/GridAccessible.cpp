@@ -2,6 +2,8 @@
 
 #include "GridAccessible.h"
 
+#include "mgrids/StringGrid.h"
+
 #include <QAccessibleEvent>
 
 #include <mutex>

@@ -3,7 +3,7 @@
 // grid's cells, except that a merged area is one cell spanning its rows and
 // columns and the cells it covers are no children of their own.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 #include <QAccessibleTableInterface>
 #include <QAccessibleWidget>

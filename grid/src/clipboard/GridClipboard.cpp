@@ -3,7 +3,10 @@
 // directly and repaints once: a cell write or a merge each repaint at once,
 // which a block of a hundred thousand cells cannot afford.
 
-#include "MGrids.h"
+#include "mgrids/CellBlock.h"
+#include "mgrids/MergedRegistry.h"
+#include "mgrids/SparseStorage.h"
+#include "mgrids/StringGrid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // and answers with nothing; the draw grid lets its events supply the answers
 // and hear of the edits.
 
-#include "MGrids.h"
+#include "mgrids/DrawGrid.h"
 
 namespace MGrids {
 

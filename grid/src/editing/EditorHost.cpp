@@ -1,7 +1,8 @@
 // The grid's side of in-place editing: when the editor may show, how it is
 // opened, loaded, placed, committed and hidden.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
+#include "mgrids/InplaceEdit.h"
 
 #include <QCoreApplication>
 

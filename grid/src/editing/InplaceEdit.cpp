@@ -1,7 +1,8 @@
 // The in-place editor window: placing, showing and hiding it over the grid,
 // and what it does with the pointer and its text.
 
-#include "MGrids.h"
+#include "mgrids/InplaceEdit.h"
+#include "mgrids/CustomGrid.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

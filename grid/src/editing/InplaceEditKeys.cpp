@@ -1,7 +1,8 @@
 // The in-place editor's keys: which it keeps for the text, which it hands to
 // the grid, and how it guards the text when the grid forbids changes.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
+#include "mgrids/InplaceEdit.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

@@ -1,7 +1,9 @@
 // The editor's cell button: where it sits, how it looks and follows the
 // pointer, and what a click, a double click and the list keys do with it.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
+#include "mgrids/InplaceEdit.h"
+#include "platform/Strings.h"
 
 #include "platform/Themes.h"
 

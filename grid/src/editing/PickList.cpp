@@ -1,7 +1,9 @@
 // The drop-down list of values: filling it, dropping it down under (or above)
 // the editor, taking a value from it, and its incremental search.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
+#include "mgrids/InplaceEdit.h"
+#include "platform/Strings.h"
 
 #include "platform/Clock.h"
 

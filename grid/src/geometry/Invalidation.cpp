@@ -1,6 +1,6 @@
 // Marking cells, ranges or the whole control for repainting.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 namespace MGrids {
 

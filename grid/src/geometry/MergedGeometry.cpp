@@ -1,6 +1,6 @@
 // Where a merged area is painted, and the screen rectangle it occupies.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 namespace MGrids {
 

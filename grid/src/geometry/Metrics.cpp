@@ -1,6 +1,6 @@
 // The per-axis metrics, and the cell and range geometry built on them.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 #include <algorithm>
 

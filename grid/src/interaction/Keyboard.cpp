@@ -1,7 +1,7 @@
 // Keys that move the current cell and the view, and the keys the grid claims
 // from its window's focus navigation.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 #include <algorithm>
 

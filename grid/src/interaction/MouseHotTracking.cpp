@@ -1,7 +1,7 @@
 // The heading cells under the pointer: the one it is over is hot-tracked,
 // the release over one clicks it, and leaving the control lets go of it.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 namespace MGrids {
 

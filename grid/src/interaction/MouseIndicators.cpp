@@ -2,7 +2,7 @@
 // resized line will end and the bar where a moved line will land. Their
 // pixels are inverted, so drawing one again takes it away.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 namespace MGrids {
 

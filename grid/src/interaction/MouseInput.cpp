@@ -2,7 +2,8 @@
 // selecting cells, sizing a line or moving one; moves and the timer carry the
 // action on; the release completes it and a cancel drops it.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
+#include "mgrids/InplaceEdit.h"
 
 #include <QMouseEvent>
 

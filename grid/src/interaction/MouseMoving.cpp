@@ -2,7 +2,7 @@
 // following the pointer with the drop indicator, scrolling when the pointer
 // is held beyond the scrolled cells, and dropping it.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 namespace MGrids {
 

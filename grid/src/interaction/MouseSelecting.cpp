@@ -1,7 +1,7 @@
 // Selecting cells with the mouse: the press on a scrolled cell, and the
 // anchor stepping on while the pointer is held beyond the cells.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 namespace MGrids {
 

@@ -1,7 +1,7 @@
 // Resizing a column or row by dragging its grid line inside the heading
 // cells, and the cursor that shows where such a drag can start.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 namespace MGrids {
 

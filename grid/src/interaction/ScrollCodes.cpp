@@ -1,7 +1,7 @@
 // Turning a scroll-bar code into a new first scrolled cell, or, for a grid
 // of one column, into a new pixel offset of that column.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 #include <QFontMetrics>
 

@@ -1,7 +1,7 @@
 // Keeping the scroll bars in step with the view and the client size, and the
 // scroll-bar, size and showing messages.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 #include <algorithm>
 

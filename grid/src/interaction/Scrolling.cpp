@@ -1,7 +1,9 @@
 // Moving the view: after every change of the first scrolled cell the pixels
 // already on screen are shifted, so only the uncovered strips are painted.
 
-#include "MGrids.h"
+#include "mgrids/DrawGrid.h"
+#include "mgrids/InplaceEdit.h"
+#include "mgrids/MergedRegistry.h"
 
 #include <algorithm>
 #include <optional>

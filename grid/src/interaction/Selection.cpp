@@ -1,7 +1,8 @@
 // The current cell, the anchor, the selection and the first scrolled cell.
 
-#include "MGrids.h"
 #include "accessibility/GridAccessible.h"
+#include "interaction/RectDifference.h"
+#include "mgrids/DrawGrid.h"
 
 #include <array>
 

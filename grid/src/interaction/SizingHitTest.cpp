@@ -1,7 +1,7 @@
 // What a press at a point would resize: the zones around the grid lines of
 // the heading cells.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 namespace MGrids {
 

@@ -2,7 +2,9 @@
 // application asks for them (SpreadsheetKeys) and the editor is closed: an
 // open editor keeps its own copy, cut, paste and undo.
 
-#include "MGrids.h"
+#include "mgrids/StringGrid.h"
+
+#include <QUndoStack>
 
 #include <QApplication>
 #include <QKeyEvent>

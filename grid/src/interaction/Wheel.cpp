@@ -1,7 +1,7 @@
 // The mouse wheel moves the current cell a row at a time; the pan gesture
 // scrolls the view by whole rows or columns.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 #include <cstdlib>
 

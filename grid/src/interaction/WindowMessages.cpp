@@ -1,7 +1,7 @@
 // The window's own messages beside input and focus: the corner between the
 // two scroll bars, and what the form designer may pass to the grid.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 #include <QWidget>
 

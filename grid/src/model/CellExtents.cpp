@@ -1,6 +1,6 @@
 // Column widths and row heights of the grid, and their stream properties.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 #include "platform/Stream.h"
 

@@ -1,7 +1,9 @@
 // Construction, destruction, the window parameters and the setters that shape
 // the grid as a whole.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
+#include "mgrids/InplaceEdit.h"
+#include "mgrids/MergedRegistry.h"
 
 #include "accessibility/GridAccessible.h"
 

@@ -2,7 +2,7 @@
 // current cell, the anchor and the editor's cell follow the lines; merged
 // areas keep their cell coordinates.
 
-#include "MGrids.h"
+#include "mgrids/DrawGrid.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "mgrids/MergedRegistry.h"
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 // Merging and splitting blocks of cells, and the lookup of the area of a cell.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
+#include "mgrids/MergedRegistry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The background of a cell in each drawing style, and the look of a selected
 // cell.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 #include "platform/Themes.h"
 

@@ -4,7 +4,7 @@
 // cells that use them. Painting.cpp runs the paint; the line pass is in
 // PaintLines.cpp, the cell pass in PaintCells.cpp.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 #include "platform/Canvas.h"
 

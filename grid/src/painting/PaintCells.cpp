@@ -3,6 +3,8 @@
 // they do not belong.
 
 #include "GridPainter.h"
+#include "mgrids/InplaceEdit.h"
+#include "mgrids/MergedRegistry.h"
 
 #include <algorithm>
 #include <cstdint>

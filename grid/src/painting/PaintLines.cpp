@@ -2,6 +2,7 @@
 // a region drawn with one poly-polyline from the preallocated buffers.
 
 #include "GridPainter.h"
+#include "mgrids/MergedRegistry.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,6 +3,7 @@
 
 #include "GridPainter.h"
 
+#include "mgrids/DrawGrid.h"
 #include "platform/Themes.h"
 
 namespace MGrids {

@@ -3,7 +3,7 @@
 // exception: a refused value goes to the application's handler instead, and
 // the grid keeps the value it had.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
 
 namespace MGrids {
 

@@ -30,6 +30,9 @@
 
 #include "undo/GridSnapshot.h"
 
+#include "mgrids/MergedRegistry.h"
+#include "mgrids/SparseStorage.h"
+#include "mgrids/StringGrid.h"
 #include "platform/Exceptions.h"
 
 #include <QFile>

@@ -1,7 +1,8 @@
 // The grid's properties in the component stream: the published ones that
 // differ from their defaults, then the individually set line sizes.
 
-#include "MGrids.h"
+#include "mgrids/CustomGrid.h"
+#include "mgrids/MergedRegistry.h"
 
 #include "platform/Stream.h"
 

@@ -2,7 +2,8 @@
 // out in its rectangle (box alignments wrap at character positions, the
 // edit-control layout does not).
 
-#include "MGrids.h"
+#include "mgrids/MergedRegistry.h"
+#include "mgrids/StringGrid.h"
 
 #include "platform/Text.h"
 

@@ -2,7 +2,9 @@
 // lists, the text of a merged area kept in its top-left cell, the row and
 // column views, and the redrawing that a changed cell asks for.
 
-#include "MGrids.h"
+#include "mgrids/StringGrid.h"
+#include "mgrids/MergedRegistry.h"
+#include "mgrids/SparseStorage.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,8 @@
 // and writes its text back into the cell, and a cell's button style and
 // pick list come from the grid.
 
-#include "MGrids.h"
+#include "mgrids/StringGrid.h"
+#include "platform/Strings.h"
 
 namespace MGrids {
 

@@ -2,7 +2,8 @@
 // Views stay bound to their positions and merged areas stay where they are:
 // an area shows whatever text now lies in its top-left cell.
 
-#include "MGrids.h"
+#include "mgrids/SparseStorage.h"
+#include "mgrids/StringGrid.h"
 
 #include <limits>
 

@@ -1,7 +1,8 @@
 // A row or column of a string grid as a string list: positions map to cells,
 // and every read and write goes through the grid, merged-aware.
 
-#include "MGrids.h"
+#include "mgrids/SparseStorage.h"
+#include "mgrids/StringGrid.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,9 @@
 // Recording changes of blocks, merged areas and lines on the grid's undo
 // stack: each change is one command holding the state before and after it.
 
-#include "GridSnapshot.h"
+#include "undo/GridSnapshot.h"
+
+#include "mgrids/StringGrid.h"
 
 #include <utility>
 
@@ -80,6 +82,8 @@ void RecordChange(TMStringGrid& Grid, const TGridRect& Block, TGridSnapshot::TPa
 constexpr TGridRect NoBlock{0, 0, -1, -1};
 
 }  // namespace
+
+QUndoStack* TMStringGrid::UndoStack() const { return FUndoStack; }
 
 void TMStringGrid::SetUndoStack(QUndoStack* Stack) { FUndoStack = Stack; }
 

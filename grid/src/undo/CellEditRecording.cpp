@@ -2,7 +2,8 @@
 // into the cell at every keystroke, and the commits of one typing session,
 // from the editor loading a cell to it hiding, merge into one undo step.
 
-#include "GridSnapshot.h"
+#include "mgrids/StringGrid.h"
+#include "undo/GridSnapshot.h"
 
 #include <utility>
 

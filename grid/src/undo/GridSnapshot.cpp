@@ -1,6 +1,10 @@
 // Taking and putting back the state one recorded change can alter.
 
-#include "GridSnapshot.h"
+#include "undo/GridSnapshot.h"
+
+#include "mgrids/MergedRegistry.h"
+#include "mgrids/SparseStorage.h"
+#include "mgrids/StringGrid.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // What one recorded change can alter, taken before and after it, so that
 // undo and redo each put back exactly one of the two states.
 
-#include "MGrids.h"
+#include "mgrids/StringGrid.h"
 
 #include <QUndoCommand>
 

@@ -1,0 +1,254 @@
+#pragma once
+// TMStringGrid: the draw grid with a text and an object per cell, its row and
+// column views, and the drawing of cell texts.
+//
+// Sections, with the folder of grid/src/ that holds their bodies:
+//   cells, views, merged info    stringgrid/StringGrid.cpp, StringGridStrings.cpp
+//   pick list, editing           stringgrid/StringGridEditing.cpp
+//   undo                         undo/
+//   saving whole grids           saving/GridFile.cpp
+//   clipboard                    clipboard/
+//   spreadsheet keys             interaction/SpreadsheetKeys.cpp
+//   text drawing                 stringgrid/CellText.cpp
+//   line moves                   stringgrid/StringGridMoves.cpp
+//   fields                       grouped as the sections above
+
+#include "mgrids/DrawGrid.h"
+
+#include "platform/Strings.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+class QMimeData;
+class QUndoStack;
+
+namespace MGrids {
+
+class TSparseList;
+class TStringSparseList;
+struct TCellBlock;
+
+// Lays Text out in ARect with the alignment and draws it on Canvas: a text
+// wider than ARect is broken into lines at character positions in the nine
+// box alignments, never in TO_EDITCONTROL. TextWidth receives the width of
+// Text as one line, TextHeight the height of the laid-out block plus 2.
+void PaintCellText(Platform::TCanvas& Canvas, const QString& Text, TTextAlign Align, const TRect& ARect,
+                   int& TextWidth, int& TextHeight);
+
+class TMStringGrid;
+
+// One row or one column of a string grid seen as a string list. It holds no
+// strings: every read and write goes to the grid's cells, merged-aware. Its
+// length is the grid's column or row count, and it neither grows nor shrinks.
+class TMStringGridStrings : public Platform::TStrings {
+ public:
+  // AIndex is r + 1 for row r, -(c + 1) for column c and 0 for an empty view.
+  TMStringGridStrings(TMStringGrid* AGrid, int AIndex);
+
+  QString Get(int Index) const override;
+  int GetCount() const override;
+  Platform::TObject* GetObject(int Index) const override;
+  void Put(int Index, const QString& S) override;
+  void PutObject(int Index, Platform::TObject* AObject) override;
+  // Fills the first empty position (with " " for an empty S) and returns it;
+  // -1, storing nothing, when every position holds text.
+  int Add(const QString& S) override;
+  int AddObject(const QString& S, Platform::TObject* AObject) override;
+  // Both raise EInvalidGridOperation: a grid's lines are not a list's items.
+  void Insert(int Index, const QString& S) override;
+  void Delete(int Index) override;
+  // Empties every cell of the view, texts and objects.
+  void Clear() override;
+  // Copies Source's strings and objects to the first positions; the rest
+  // keep their contents.
+  void Assign(const Platform::TStrings& Source) override;
+
+ protected:
+  void SetUpdateState(bool Updating) override;
+  // The grid cell at position Index; (-1, -1) for an empty view.
+  TGridCoord ViewCellCoord(int Index) const;
+
+  TMStringGrid* FGrid;
+  int FIndex;
+};
+
+// The draw grid with a text and an object per cell. The text of a merged
+// area lives in the area's top-left cell and is read and written through any
+// of its cells; objects stay per cell. Texts are drawn in one of nine box
+// positions or as a multi-line edit control lays them out.
+class TMStringGrid : public TMDrawGrid {
+  Q_OBJECT
+
+ public:
+  explicit TMStringGrid(QWidget* AOwner = nullptr);
+  ~TMStringGrid() override;
+
+  // A negative index raises EListError and changes nothing; cells beyond
+  // the counts read empty.
+  QString Cells(int ACol, int ARow) const;
+  void SetCells(int ACol, int ARow, const QString& Value);
+  Platform::TObject* Objects(int ACol, int ARow) const;
+  void SetObjects(int ACol, int ARow, Platform::TObject* Value);
+  TMStringGridStrings& Rows(int Index) { return ViewFor(Index, false); }
+  TMStringGridStrings& Cols(int Index) { return ViewFor(Index, true); }
+  // Whether the cell lies in a merged area, with the area and its alignment.
+  bool GetMergedInfo(int ACol, int ARow, TMrgedCellInfo& MrgedCellInfo);
+
+  Platform::TStrings& PickList();
+  // Copies Value into the pick list; nullptr frees the list.
+  void SetPickList(const Platform::TStrings* Value);
+  TCellButtonStyle CellButtonStyle() const { return FCellButtonStyle; }
+  void SetCellButtonStyle(TCellButtonStyle Value) { FCellButtonStyle = Value; }
+  // What the last cell text drawn measured.
+  int CellTextWidth() const { return FCellTextWidth; }
+  int CellTextHeight() const { return FCellTextHeight; }
+
+  // Undo: with a stack set, merges, splits, clearing the areas, committed
+  // edits, recorded block changes and line moves each push one command.
+  // The stack is not owned; nullptr records nothing. Writes through SetCells
+  // by themselves do not record: an application filling a grid by code
+  // should not fill the undo stack; wrap them in RecordBlockChange to record.
+  QUndoStack* UndoStack() const;
+  void SetUndoStack(QUndoStack* Stack);
+  // Runs Change and records, as ONE command, what it did to Block (texts,
+  // objects, merged areas meeting it), the current cell, selection and
+  // counts. Without a stack it just runs Change.
+  void RecordBlockChange(const QString& ActionText, const TGridRect& Block,
+                         const std::function<void()>& Change);
+
+  // The whole grid (counts, fixed counts, sizes, texts, merged areas) in the
+  // versioned grid file format described in saving/GridFile.cpp. Objects
+  // are not saved. A damaged file, or one of a newer version, raises
+  // EReadError and leaves the grid as it was; a device that cannot be read
+  // or written raises EReadError or EWriteError.
+  void SaveToStream(QIODevice& Device);
+  void LoadFromStream(QIODevice& Device);
+  void SaveToFile(const QString& FileName);
+  void LoadFromFile(const QString& FileName);
+
+  // The clipboard. A block travels as tab-separated text and as an HTML
+  // table in which each merged area is one spanning cell; an area reaching
+  // out of a copied block is copied clipped, with its text. Without a block
+  // the selection is copied, widened to the merged areas it meets.
+  void CopyToClipboard();
+  void CopyToClipboard(const TGridRect& Block);
+  // Copies the selection, then empties its texts as one undo step.
+  void CutToClipboard();
+  // Pastes at the selection's top-left cell as one undo step: the areas
+  // meeting the target are split first, the pasted areas merged. Clipped at
+  // the grid's edges unless PasteGrowsGrid. False, with LastPasteError
+  // saying why, when the clipboard holds nothing that reads as cells.
+  bool PasteFromClipboard();
+  std::unique_ptr<QMimeData> BlockMimeData(const TGridRect& Block);
+  bool PasteMimeData(const QMimeData& Data);
+  TCellBlock CellBlockOf(const TGridRect& Block);
+  // False, changing nothing, when At lies outside the grid or the block's
+  // areas are not disjoint areas inside it.
+  bool PasteCellBlock(const TCellBlock& Block, TGridCoord At);
+  QString LastPasteError() const { return FLastPasteError; }
+  bool PasteGrowsGrid() const { return FPasteGrowsGrid; }
+  void SetPasteGrowsGrid(bool Value) { FPasteGrowsGrid = Value; }
+  // Off by default: with it on and the editor closed, the grid takes the
+  // copy, cut, paste, undo and redo keys.
+  bool SpreadsheetKeys() const { return FSpreadsheetKeys; }
+  void SetSpreadsheetKeys(bool Value) { FSpreadsheetKeys = Value; }
+
+  using TMCustomGrid::OnCellButtonClick;
+  using TMCustomGrid::OnGetPickListitems;
+  TButtonStyleChange OnCellButtonStyleChange;
+  TTextAlignChange OnTextAlignChange;
+
+ Q_SIGNALS:
+  // A cell's text was written; for a merged area, the area's top-left cell.
+  void cellTextChanged(int col, int row);
+
+ protected:
+  friend class TMStringGridStrings;
+  friend class TGridSnapshot;
+  friend class TUnrecordedScope;
+  friend class TGridFileContents;
+
+  // ---- Cell storage ------------------------------------------------------
+  void InitStorage();
+  // The row list of ARow, created on the row's first write.
+  TStringSparseList& RowStore(int ARow);
+  TMStringGridStrings& ViewFor(int Index, bool IsCol);
+  void CellChanged(int ACol, int ARow);
+  void SetCellsUpdating(bool Updating);
+  void BeginEditUpdate() { ++FEditUpdate; }
+  void EndEditUpdate() { --FEditUpdate; }
+
+  // ---- Editing and line moves --------------------------------------------
+  QString CellEditText(int ACol, int ARow) override;
+  void CommitEditText(int ACol, int ARow, const QString& Value) override;
+  TEditStyle CellEditStyle(int ACol, int ARow) override;
+  void DoColumnMoved(int FromIndex, int ToIndex) override;
+  void DoRowMoved(int FromIndex, int ToIndex) override;
+
+  // ---- Undo --------------------------------------------------------------
+  void RecordAreaChange(const char* ActionSource, const TGridRect& Block,
+                        const std::function<void()>& Change) override;
+  void RecordLineMove(TMovedCell MovedCell, int FromIndex, int ToIndex,
+                      const std::function<void()>& Change) override;
+  // Writes an edit's text into the cell; with an undo stack, the commits of
+  // one typing session make one step.
+  void RecordCellEdit(int ACol, int ARow, const QString& Value);
+
+  // ---- Spreadsheet keys --------------------------------------------------
+  bool event(QEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+
+  // ---- Text drawing ------------------------------------------------------
+  void PaintCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+  TTextAlign CellTextAlign(bool IsMerged, int ACol, int ARow);
+
+  // ---- Fields ------------------------------------------------------------
+  // Cell storage and the showing of changed cells.
+  bool FUpdating = false;
+  bool FNeedsUpdating = false;
+  int FUpdatingViews = 0;
+  std::vector<TGridCoord> FChangedCells;
+  bool FAllCellsChanged = false;
+  int FEditUpdate = 0;
+  // The lists own their items, which they hold untyped: item r of FData is
+  // the TStringSparseList of row r, the items of FRows and FCols are
+  // TMStringGridStrings. The destructor frees them.
+  std::unique_ptr<TSparseList> FData;
+  std::unique_ptr<TSparseList> FRows;
+  std::unique_ptr<TSparseList> FCols;
+  // Text drawing and the cell buttons.
+  TTextAlign FTextAlign = TO_EDITCONTROL;
+  TCellButtonStyle FCellButtonStyle = btsAuto;
+  int FCellTextWidth = 0;
+  int FCellTextHeight = 0;
+  // Undo, clipboard and keys.
+  QPointer<QUndoStack> FUndoStack;
+  bool FSpreadsheetKeys = false;
+  bool FPasteGrowsGrid = false;
+  QString FLastPasteError;
+
+ private:
+  TStringSparseList* ExistingRow(int ARow) const;
+  // Paints the invalidated cells at once, paced to the screen, except inside
+  // a paint, which shows the change anyway.
+  void ShowChangedCells();
+  void InvalidateShownText(int ACol, int ARow);
+  // The clipboard's pieces: Block grown until no merged area reaches out of
+  // it, the writing of a pasted block into Target, emptying the texts of a
+  // block.
+  TGridRect WithWholeAreas(TGridRect Block) const;
+  void PlaceCellBlock(const TCellBlock& Block, const TGridRect& Target);
+  void ClearTexts(const TGridRect& Block);
+  // Whether the event is a clipboard or undo key the grid takes, carrying
+  // it out when Run.
+  bool SpreadsheetKey(const QKeyEvent& Event, bool Run);
+  // Paints the text of the cell, or of the merged area painted at it.
+  void DrawCellText(int ACol, int ARow, const TRect& ARect);
+};
+
+}  // namespace MGrids
