@@ -9,6 +9,7 @@
 //   mgrids/StringGrid.h    TMStringGrid, its row and column views, texts,
 //                          undo, whole-grid files, clipboard, PaintCellText
 //   mgrids/GridTypes.h     coordinates, rectangles, options, event types
+//   mgrids/MergedLookup.h  a merged area as a lookup finds and places it
 //   mgrids/CellBlock.h     a block of cells as the clipboard carries it
 //   mgrids/InplaceEdit.h   the in-place editor and its pick list
 //   mgrids/MergedRegistry.h, MergedAreaIndex.h   the merged areas and their index
@@ -19,6 +20,7 @@
 #include "mgrids/DrawGrid.h"
 #include "mgrids/GridTypes.h"
 #include "mgrids/InplaceEdit.h"
+#include "mgrids/MergedLookup.h"
 #include "mgrids/MergedRegistry.h"
 #include "mgrids/SparseStorage.h"
 #include "mgrids/StringGrid.h"

@@ -28,6 +28,7 @@
 #include "mgrids/ExtentArray.h"
 #include "mgrids/GridMetrics.h"
 #include "mgrids/GridTypes.h"
+#include "mgrids/MergedLookup.h"
 
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -172,10 +173,17 @@ class TMCustomGrid : public Platform::TCustomControl {
   friend class TMGridInplaceEdit;
 
   // ---- Merged-area lookup ------------------------------------------------
-  // Merged-area lookup; the answer is left in the cache fields below.
+  // The area holding a cell, as a value for the grid's own code; the cache
+  // fields below are loaded with it for callers and handlers that read them.
+  TMergedLookup FindMergedArea(int ACol, int ARow);
+  // The same, answering only whether the cell is merged.
   bool IsMergedCell(int ACol, int ARow);
   bool IsFixedCell(int ACol, int ARow) const;
+  // The one loader of the cache fields, from a lookup or from the area at
+  // Index; and the cache fields read back as a lookup.
   void LoadMergedCache(int Index);
+  void LoadMergedCache(const TMergedLookup& Found);
+  TMergedLookup CachedMergedLookup() const;
 
   // ---- Size tables and shape ---------------------------------------------
   bool IsTabStop(int ACol) const;
@@ -209,7 +217,16 @@ class TMCustomGrid : public Platform::TCustomControl {
   TRect RangeRect(int ALeft, int ATop, int ARight, int ABottom);
   TRect CellRect(int ACol, int ARow);
   bool IsSizingPoint(int X, int Y);
+  // Whether the cell is where its merged area is painted; the lookup is the
+  // cell's own.
   bool IsMergedPaintCell(int ACol, int ARow);
+  bool IsMergedPaintCell(const TMergedLookup& Found, int ACol, int ARow);
+  // Where the area of Found is drawn with ALeftCol, ATopRow the first
+  // scrolled cell (the current cell's rectangle when Found is empty); the
+  // cache fields FHBool, FVBool and FTopLeftCoord are loaded with the answer.
+  TMergedPlacement PlaceMergedArea(const TMergedLookup& Found, const TGridMetrics& Metrics, bool UseMetrics,
+                                   int ALeftCol, int ATopRow);
+  // The same for the area in the cache fields.
   void MergedAreaRect(const TGridMetrics& Metrics, bool UseMetrics, int ALeftCol, int ATopRow, TRect& R);
   // True while painting into a mirrored canvas, where rectangles stay in
   // left-to-right terms and the canvas maps them.
@@ -230,10 +247,10 @@ class TMCustomGrid : public Platform::TCustomControl {
   void SetTopLeftCell(int ALeft, int ATop);
   void RedrawSelectionChange(const TGridRect& OldSelection);
   void SnapSelectionToMergedArea();
-  // The part of the area found by the last lookup that the current cell and
-  // the selection may cover: an area may reach past counts that shrank after
-  // it was merged, or into lines that became fixed.
-  TGridRect MergedAreaInGrid() const;
+  // The part of Area that the current cell and the selection may cover: an
+  // area may reach past counts that shrank after it was merged, or into
+  // lines that became fixed.
+  TGridRect MergedAreaInGrid(const TGridRect& Area) const;
   // Keep the current cell and the anchor, and the top-left cell, in the
   // grid after its counts changed.
   void ClampCellsToCounts();

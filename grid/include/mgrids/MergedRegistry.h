@@ -6,6 +6,7 @@
 
 #include "mgrids/GridTypes.h"
 #include "mgrids/MergedAreaIndex.h"
+#include "mgrids/MergedLookup.h"
 
 #include <climits>
 #include <cstdint>
@@ -15,17 +16,6 @@
 namespace MGrids {
 
 class TMCustomGrid;
-
-struct TMergedCellsItem {
-  TGridRect FMergedGridRect;
-  // Where the area lay against the fixed lines when it was registered.
-  bool FFixedZeroColsMerged : 1 = false;
-  bool FFixedZeroRowsMerged : 1 = false;
-  bool FFixedZeroMerged : 1 = false;
-  bool FFixedColsMerged : 1 = false;
-  bool FFixedRowsMerged : 1 = false;
-  TTextAlign FTextAlign = TO_TOPLEFT;
-};
 
 inline const TGridRect& BlockOf(const TMergedCellsItem& Item) { return Item.FMergedGridRect; }
 
@@ -41,15 +31,17 @@ class TMergedObjects {
   TMergedCellsItem* ItemAt(int Index);
   const TMergedCellsItem* ItemAt(int Index) const;
 
-  // Looks the cell up and leaves the answer in the grid's cache.
-  bool FindCell(int ACol, int ARow);
-  // The area holding the cell, or nullptr; the grid's cache is not touched.
+  // The area holding the cell, as a lookup and as a pointer (nullptr for
+  // none); neither touches the grid's cache.
+  TMergedLookup Find(int ACol, int ARow) const;
   const TMergedCellsItem* AreaAt(int ACol, int ARow) const;
+  // The area at Position as a lookup; an empty one for -1.
+  TMergedLookup LookupAt(std::int64_t Position) const;
 
   void AddArea(const TGridRect& Rect);
   void DeleteArea(int Index);
-  // Deletes every area that shares a cell with Block in one pass, and leaves
-  // the grid's cache as a cell-by-cell split of Block would.
+  // Deletes every area that shares a cell with Block in one pass, and loads
+  // the grid's cache as a cell-by-cell split of Block would leave it.
   void DeleteAreasIn(const TGridRect& Block);
   void ClearAreas();
   void UpdateFirstTopLeft();
@@ -74,7 +66,6 @@ class TMergedObjects {
   void RemoveAreas(const std::vector<std::uint32_t>& Positions);
   bool StartsInScrolledCells(const TGridRect& Rect) const;
   void TrackFirstTopLeft(const TMergedCellsItem& Item, bool Add);
-  void LoadCache(std::int64_t Position);
 
   TMCustomGrid* FGrid;
   using TAreas = std::deque<TMergedCellsItem>;

@@ -205,7 +205,11 @@ class TMStringGrid : public TMDrawGrid {
 
   // ---- Text drawing ------------------------------------------------------
   void PaintCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+  // The alignment to draw a cell with: of the area last looked up when
+  // IsMerged, else the editor-like layout; OnTextAlignChange may change it.
   TTextAlign CellTextAlign(bool IsMerged, int ACol, int ARow);
+  // The same from the alignment Align the cell has.
+  TTextAlign TextAlignFor(TTextAlign Align, int ACol, int ARow);
 
   // ---- Fields ------------------------------------------------------------
   // Cell storage and the showing of changed cells.

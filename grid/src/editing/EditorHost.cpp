@@ -52,12 +52,9 @@ void TMCustomGrid::OpenEditorWithChar(QChar Ch) {
 }
 
 TRect TMCustomGrid::InplaceEditorRect() {
-  if (!IsMergedPaintCell(FCurrent.X, FCurrent.Y)) return CellRect(FCurrent.X, FCurrent.Y);
-  TGridMetrics M;
-  ComputeMetrics(M);
-  TRect R;
-  MergedAreaRect(M, true, FTopLeft.X, FTopLeft.Y, R);
-  return R;
+  const TMergedLookup Found = FindMergedArea(FCurrent.X, FCurrent.Y);
+  if (!IsMergedPaintCell(Found, FCurrent.X, FCurrent.Y)) return CellRect(FCurrent.X, FCurrent.Y);
+  return PlaceMergedArea(Found, TGridMetrics{}, false, FTopLeft.X, FTopLeft.Y).Rect;
 }
 
 void TMCustomGrid::UpdateInplaceEditor() {

@@ -15,10 +15,8 @@ void TMCustomGrid::InvalidateRange(TGridRect R) {
   RangeToScreenRect(R, S, true);
   // A range that starts where a merged area is painted repaints the whole
   // area, so it is drawn as one piece.
-  if (IsMergedPaintCell(R.Left, R.Top)) {
-    TGridMetrics Unused;
-    MergedAreaRect(Unused, false, FTopLeft.X, FTopLeft.Y, S);
-  }
+  if (const TMergedLookup Found = FindMergedArea(R.Left, R.Top); IsMergedPaintCell(Found, R.Left, R.Top))
+    S = PlaceMergedArea(Found, TGridMetrics{}, false, FTopLeft.X, FTopLeft.Y).Rect;
   InvalidateRect(S, false);
 }
 

@@ -5,8 +5,14 @@
 namespace MGrids {
 
 bool TMCustomGrid::IsMergedPaintCell(int ACol, int ARow) {
-  if (!IsMergedCell(ACol, ARow)) return false;
-  const TGridRect A = FMergedSelection;
+  return IsMergedPaintCell(FindMergedArea(ACol, ARow), ACol, ARow);
+}
+
+bool TMCustomGrid::IsMergedPaintCell(const TMergedLookup& Found, int ACol, int ARow) {
+  if (!Found.Found()) return false;
+  const TGridRect& A = Found.Rect();
+  const bool FixedZeroColsMerged = Found.Area.FFixedZeroColsMerged;
+  const bool FixedZeroRowsMerged = Found.Area.FFixedZeroRowsMerged;
   TGridMetrics Computed;
   if (!FPaintMetrics) ComputeMetrics(Computed);
   const TGridMetrics& M = FPaintMetrics ? *FPaintMetrics : Computed;
@@ -14,25 +20,43 @@ bool TMCustomGrid::IsMergedPaintCell(int ACol, int ARow) {
   const bool InLastRow = ARow == M.Vert.LastFullCell || ARow == M.Vert.LastFullCell + 1;
   return (ACol == A.Right && ARow == A.Bottom) || (InLastCol && InLastRow) ||
          (InLastCol && ARow == A.Bottom) || (InLastRow && ACol == A.Right) ||
-         (FFixedZeroColsMerged && A.Right < FTopLeft.X && ACol == FFixedCols - 1 && ARow == A.Bottom) ||
-         (FFixedZeroRowsMerged && A.Bottom < FTopLeft.Y && ARow == FFixedRows - 1 && ACol == A.Right) ||
-         (FFixedZeroColsMerged && M.Horz.FixedEnd > M.Horz.CellsEnd) ||
-         (FFixedZeroRowsMerged && M.Vert.FixedEnd > M.Vert.CellsEnd);
+         (FixedZeroColsMerged && A.Right < FTopLeft.X && ACol == FFixedCols - 1 && ARow == A.Bottom) ||
+         (FixedZeroRowsMerged && A.Bottom < FTopLeft.Y && ARow == FFixedRows - 1 && ACol == A.Right) ||
+         (FixedZeroColsMerged && M.Horz.FixedEnd > M.Horz.CellsEnd) ||
+         (FixedZeroRowsMerged && M.Vert.FixedEnd > M.Vert.CellsEnd);
 }
 
 void TMCustomGrid::MergedAreaRect(const TGridMetrics& Metrics, bool UseMetrics, int ALeftCol, int ATopRow,
                                   TRect& R) {
-  if (FMergedSelection == NoMergedRect) {
-    R = CellRect(FCurrent.X, FCurrent.Y);
-    return;
+  R = PlaceMergedArea(CachedMergedLookup(), Metrics, UseMetrics, ALeftCol, ATopRow).Rect;
+}
+
+TMergedPlacement TMCustomGrid::PlaceMergedArea(const TMergedLookup& Found, const TGridMetrics& Metrics,
+                                               bool UseMetrics, int ALeftCol, int ATopRow) {
+  TMergedPlacement P{{}, FHBool, FVBool, FTopLeftCoord};
+  // The cache fields end as the answer, whichever way it is reached.
+  struct TLoadAtEnd {
+    TMCustomGrid& Grid;
+    const TMergedPlacement& P;
+    ~TLoadAtEnd() {
+      Grid.FHBool = P.HBool;
+      Grid.FVBool = P.VBool;
+      Grid.FTopLeftCoord = P.TopLeftCoord;
+    }
+  } LoadAtEnd{*this, P};
+  if (!Found.Found()) {
+    P.Rect = CellRect(FCurrent.X, FCurrent.Y);
+    return P;
   }
-  const TGridRect A = FMergedSelection;
+  const TGridRect& A = Found.Rect();
+  const TMergedCellsItem& Flags = Found.Area;
   TGridMetrics M = Metrics;
   if (!UseMetrics) ComputeMetrics(M);
   const TAxisMetrics& H = M.Horz;
   const TAxisMetrics& V = M.Vert;
-  FHBool = false;
-  FVBool = false;
+  P.HBool = false;
+  P.VBool = false;
+  TRect& R = P.Rect;
 
   // Everything below is in left-to-right terms; a right-to-left grid outside
   // painting gets the result mirrored at the end, like every other rectangle.
@@ -51,46 +75,48 @@ void TMCustomGrid::MergedAreaRect(const TGridMetrics& Metrics, bool UseMetrics, 
   };
 
   if (!IsFixedCell(A.Left, A.Top)) {
-    const TRect P = AnchorRect(ALeftCol, ATopRow);
-    R = MirroredOutsidePaint(Build(Shift(H, P.Left, ALeftCol, A.Left), Shift(V, P.Top, ATopRow, A.Top)));
-    return;
+    const TRect Anchor = AnchorRect(ALeftCol, ATopRow);
+    R = MirroredOutsidePaint(
+        Build(Shift(H, Anchor.Left, ALeftCol, A.Left), Shift(V, Anchor.Top, ATopRow, A.Top)));
+    return P;
   }
 
   bool ShiftH = A.Left < ALeftCol;
   bool ShiftV = A.Top < ATopRow;
-  FHBool = ShiftH;
-  FVBool = ShiftV;
-  if (FFixedZeroColsMerged) ShiftH = true, ShiftV = false;
-  if (FFixedZeroRowsMerged) ShiftH = false, ShiftV = true;
-  if (FFixedZeroMerged) ShiftH = false, ShiftV = false;
-  if (FFixedColsMerged) ShiftV = false;
-  if (FFixedRowsMerged) ShiftH = false;
-  if (FHBool || FVBool) {
-    FTopLeftCoord.Left = ClampToInt(H.SpanOf(0, A.Left - 1));
-    FTopLeftCoord.Top = ClampToInt(V.SpanOf(0, A.Top - 1));
-    FTopLeftCoord.Right = H.ViewSize;
-    FTopLeftCoord.Bottom = V.ViewSize;
+  P.HBool = ShiftH;
+  P.VBool = ShiftV;
+  if (Flags.FFixedZeroColsMerged) ShiftH = true, ShiftV = false;
+  if (Flags.FFixedZeroRowsMerged) ShiftH = false, ShiftV = true;
+  if (Flags.FFixedZeroMerged) ShiftH = false, ShiftV = false;
+  if (Flags.FFixedColsMerged) ShiftV = false;
+  if (Flags.FFixedRowsMerged) ShiftH = false;
+  if (P.HBool || P.VBool) {
+    P.TopLeftCoord.Left = ClampToInt(H.SpanOf(0, A.Left - 1));
+    P.TopLeftCoord.Top = ClampToInt(V.SpanOf(0, A.Top - 1));
+    P.TopLeftCoord.Right = H.ViewSize;
+    P.TopLeftCoord.Bottom = V.ViewSize;
   }
   const int AC = ShiftH ? ALeftCol : A.Left;
   const int AR = ShiftV ? ATopRow : A.Top;
-  const TRect P = AnchorRect(AC, AR);
-  std::int64_t X = P.Left;
-  std::int64_t Y = P.Top;
+  const TRect Anchor = AnchorRect(AC, AR);
+  std::int64_t X = Anchor.Left;
+  std::int64_t Y = Anchor.Top;
   if (ShiftH) X -= H.SpanOf(A.Left, AC - 1);
   if (ShiftV) Y -= V.SpanOf(A.Top, AR - 1);
   R = Build(X, Y);
-  if (FFixedZeroRowsMerged && A.Bottom < ATopRow) {
+  if (Flags.FFixedZeroRowsMerged && A.Bottom < ATopRow) {
     R.Bottom = V.FixedEnd - V.LineWidth;
     R.Top = ClampToInt(V.FixedEnd - V.SpanOf(A.Top, A.Bottom));
   }
-  if (FFixedZeroColsMerged && A.Right < ALeftCol) {
+  if (Flags.FFixedZeroColsMerged && A.Right < ALeftCol) {
     R.Right = H.FixedEnd - H.LineWidth;
     R.Left = ClampToInt(H.FixedEnd - H.SpanOf(A.Left, A.Right));
   }
   if ((AC > ALeftCol && R.Left == 0) || (AR > ATopRow && R.Top == 0)) R = TRect{};
-  FHBool = R.Left < FTopLeftCoord.Left && R.Top == FTopLeftCoord.Top;
-  FVBool = R.Top < FTopLeftCoord.Top && R.Left == FTopLeftCoord.Left;
+  P.HBool = R.Left < P.TopLeftCoord.Left && R.Top == P.TopLeftCoord.Top;
+  P.VBool = R.Top < P.TopLeftCoord.Top && R.Left == P.TopLeftCoord.Left;
   if (R != TRect{}) R = MirroredOutsidePaint(R);
+  return P;
 }
 
 }  // namespace MGrids

@@ -82,9 +82,11 @@ void TMCustomGrid::ApplyPlainKey(Word Key, TShiftState Shift, const TGridMetrics
   // The current cell of a merged area is its bottom-right cell, so a step
   // left or up crosses the whole area to leave it.
   switch (Key) {
-    case VK_UP:
-      C.Y -= IsMergedCell(C.X, C.Y) ? FMergedSelection.Bottom - FMergedSelection.Top + 1 : 1;
+    case VK_UP: {
+      const TMergedLookup Found = FindMergedArea(C.X, C.Y);
+      C.Y -= Found.Found() ? Found.Rect().Bottom - Found.Rect().Top + 1 : 1;
       break;
+    }
     case VK_DOWN:
       C.Y += 1;
       break;
@@ -97,7 +99,8 @@ void TMCustomGrid::ApplyPlainKey(Word Key, TShiftState Shift, const TGridMetrics
       } else if (TowardHigher) {
         C.X += 1;
       } else {
-        C.X -= IsMergedCell(C.X, C.Y) ? FMergedSelection.Right - FMergedSelection.Left + 1 : 1;
+        const TMergedLookup Found = FindMergedArea(C.X, C.Y);
+        C.X -= Found.Found() ? Found.Rect().Right - Found.Rect().Left + 1 : 1;
       }
       break;
     }

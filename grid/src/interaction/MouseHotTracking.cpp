@@ -10,7 +10,8 @@ bool TMCustomGrid::HotCellSet() const { return FHotTrackCell.Coord != TGridCoord
 void TMCustomGrid::TrackHotCell(int X, int Y, const TGridMetrics& Metrics) {
   // A merged heading area is tracked as its bottom-right cell.
   TGridCoord Cell = CellAtPoint(X, Y, Metrics);
-  if (IsMergedCell(Cell.X, Cell.Y)) Cell = MergedAreaInGrid().BottomRight();
+  if (const TMergedLookup Found = FindMergedArea(Cell.X, Cell.Y); Found.Found())
+    Cell = MergedAreaInGrid(Found.Rect()).BottomRight();
   // The zone reaches one line into the scrolled cells, and a pointer beyond
   // the cells (-1) counts as inside it.
   const bool InZone = (FOptions.Contains(goFixedRowClick) && Cell.Y <= FFixedRows) ||

@@ -85,7 +85,8 @@ bool TMCustomGrid::PressLeftButton(TShiftState Shift, int X, int Y) {
   }
   // A press anywhere in a merged area acts on its bottom-right cell.
   TGridCoord Cell = CellAtPoint(X, Y, M);
-  if (IsMergedCell(Cell.X, Cell.Y)) Cell = MergedAreaInGrid().BottomRight();
+  if (const TMergedLookup Found = FindMergedArea(Cell.X, Cell.Y); Found.Found())
+    Cell = MergedAreaInGrid(Found.Rect()).BottomRight();
   if (Cell.X < FFixedCols || Cell.Y < FFixedRows) {
     PressHeadingCell(Cell, X, Y);
   } else {

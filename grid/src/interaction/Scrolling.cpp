@@ -72,20 +72,19 @@ void TMCustomGrid::ScrollCellsWithMetrics(int DX, int DY, const TGridMetrics& Me
   std::vector<TStrip> HorzStrips;
   std::vector<TStrip> VertStrips;
   for (const std::uint32_t I : FMergedObjects->HeadingAreas()) {
-    LoadMergedCache(static_cast<int>(I));
-    TRect Area;
-    MergedAreaRect(Metrics, true, FTopLeft.X, FTopLeft.Y, Area);
+    const TMergedLookup Found = FMergedObjects->LookupAt(I);
+    const TMergedPlacement Placed = PlaceMergedArea(Found, Metrics, true, FTopLeft.X, FTopLeft.Y);
     // The strips are built left to right and mirrored when shifted.
-    Area = MirroredOutsidePaint(Area);
-    if (FFixedZeroColsMerged) {
-      const int Distance = FarEdgeShift(H, FMergedSelection.Right, FOldTopLeft.X, FTopLeft.X);
+    const TRect Area = MirroredOutsidePaint(Placed.Rect);
+    if (Found.Area.FFixedZeroColsMerged) {
+      const int Distance = FarEdgeShift(H, Found.Rect().Right, FOldTopLeft.X, FTopLeft.X);
       if (Distance != 0)
-        HorzStrips.push_back({{FTopLeftCoord.Left, Area.Top, H.FixedEnd, Area.Bottom}, Distance});
+        HorzStrips.push_back({{Placed.TopLeftCoord.Left, Area.Top, H.FixedEnd, Area.Bottom}, Distance});
     }
-    if (FFixedZeroRowsMerged) {
-      const int Distance = FarEdgeShift(V, FMergedSelection.Bottom, FOldTopLeft.Y, FTopLeft.Y);
+    if (Found.Area.FFixedZeroRowsMerged) {
+      const int Distance = FarEdgeShift(V, Found.Rect().Bottom, FOldTopLeft.Y, FTopLeft.Y);
       if (Distance != 0)
-        VertStrips.push_back({{Area.Left, FTopLeftCoord.Top, Area.Right, V.FixedEnd}, Distance});
+        VertStrips.push_back({{Area.Left, Placed.TopLeftCoord.Top, Area.Right, V.FixedEnd}, Distance});
     }
   }
   // The cache ends on the last area, as a walk over all areas would leave

@@ -61,8 +61,8 @@ void TMCustomGrid::SetCurrentCell(int ACol, int ARow, bool WithAnchor, bool Make
   }
   if (MakeVisible) {
     // A merged area comes into view from its top-left cell.
-    if (IsMergedCell(ACol, ARow)) {
-      ScrollCellIntoView(MergedAreaInGrid().TopLeft());
+    if (const TMergedLookup Found = FindMergedArea(ACol, ARow); Found.Found()) {
+      ScrollCellIntoView(MergedAreaInGrid(Found.Rect()).TopLeft());
     } else {
       ScrollCellIntoView({ACol, ARow});
     }
@@ -78,7 +78,8 @@ void TMCustomGrid::GoToCell(int ACol, int ARow, bool WithAnchor) {
   // Every way into a merged area lands on its bottom-right cell, which the
   // keyboard's steps out of the area rely on.
   TGridCoord Target{ACol, ARow};
-  if (IsMergedCell(ACol, ARow)) Target = MergedAreaInGrid().BottomRight();
+  if (const TMergedLookup Found = FindMergedArea(ACol, ARow); Found.Found())
+    Target = MergedAreaInGrid(Found.Rect()).BottomRight();
   SetCurrentCell(Target.X, Target.Y, WithAnchor, true);
   UpdateInplaceEditor();
   Click();
@@ -99,11 +100,12 @@ void TMCustomGrid::ExtendSelection(TGridCoord ACell) {
 
 void TMCustomGrid::SnapSelectionToMergedArea() {
   const TGridRect Current = Selection();
-  if (IsMergedCell(Current.Left, Current.Top)) SetSelection(MergedAreaInGrid());
+  if (const TMergedLookup Found = FindMergedArea(Current.Left, Current.Top); Found.Found())
+    SetSelection(MergedAreaInGrid(Found.Rect()));
 }
 
-TGridRect TMCustomGrid::MergedAreaInGrid() const {
-  TGridRect Area = FMergedSelection;
+TGridRect TMCustomGrid::MergedAreaInGrid(const TGridRect& Found) const {
+  TGridRect Area = Found;
   Area.Right = std::min(Area.Right, FColCount - 1);
   Area.Bottom = std::min(Area.Bottom, FRowCount - 1);
   // An area that fixed counts changed under can reach from fixed lines into

@@ -20,8 +20,9 @@ bool TMCustomGrid::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
   if (FCurrent.Y > FFixedRows) {
     // The current cell of a merged area is on its bottom row; one step up
     // leaves the area over its top row.
-    const bool LeavesArea = IsMergedCell(FCurrent.X, FCurrent.Y) && FMergedSelection.Top > FFixedRows;
-    GoToCell(FCurrent.X, LeavesArea ? FMergedSelection.Top - 1 : FCurrent.Y - 1, true);
+    const TMergedLookup Found = FindMergedArea(FCurrent.X, FCurrent.Y);
+    const bool LeavesArea = Found.Found() && Found.Rect().Top > FFixedRows;
+    GoToCell(FCurrent.X, LeavesArea ? Found.Rect().Top - 1 : FCurrent.Y - 1, true);
   }
   return true;
 }

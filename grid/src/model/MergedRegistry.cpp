@@ -30,28 +30,12 @@ const TMergedCellsItem* TMergedObjects::AreaAt(int ACol, int ARow) const {
   return Found >= 0 ? &FAreas[static_cast<std::size_t>(Found)] : nullptr;
 }
 
-void TMergedObjects::LoadCache(std::int64_t Position) {
-  TMCustomGrid& G = *FGrid;
-  G.FMergedItem = -1;
-  G.FMergedSelection = NoMergedRect;
-  G.FFixedZeroColsMerged = G.FFixedZeroRowsMerged = G.FFixedZeroMerged = false;
-  G.FFixedColsMerged = G.FFixedRowsMerged = false;
-  if (Position < 0) return;
-  const TMergedCellsItem& Item = FAreas[static_cast<std::size_t>(Position)];
-  G.FMergedSelection = Item.FMergedGridRect;
-  G.FMergedItem = static_cast<int>(Position);
-  G.FFixedZeroColsMerged = Item.FFixedZeroColsMerged;
-  G.FFixedZeroRowsMerged = Item.FFixedZeroRowsMerged;
-  G.FFixedZeroMerged = Item.FFixedZeroMerged;
-  G.FFixedColsMerged = Item.FFixedColsMerged;
-  G.FFixedRowsMerged = Item.FFixedRowsMerged;
+TMergedLookup TMergedObjects::LookupAt(std::int64_t Position) const {
+  if (Position < 0) return {};
+  return {static_cast<int>(Position), FAreas[static_cast<std::size_t>(Position)]};
 }
 
-bool TMergedObjects::FindCell(int ACol, int ARow) {
-  const std::int64_t Found = FIndex.Find(ACol, ARow);
-  LoadCache(Found);
-  return Found >= 0;
-}
+TMergedLookup TMergedObjects::Find(int ACol, int ARow) const { return LookupAt(FIndex.Find(ACol, ARow)); }
 
 bool TMergedObjects::StartsInScrolledCells(const TGridRect& Rect) const {
   return !FGrid->IsFixedCell(Rect.Left, Rect.Top);
@@ -139,7 +123,7 @@ void TMergedObjects::DeleteAreasIn(const TGridRect& Block) {
     // A split that removes nothing leaves the cache of a vain lookup and
     // changes nothing else: not the first scrolled corner, which only a
     // deletion recomputes (it decides which fixed counts are refused).
-    LoadCache(-1);
+    FGrid->LoadMergedCache(TMergedLookup{});
     return;
   }
   // Walking the block cell by cell, column after column, the last cell looked
@@ -155,18 +139,17 @@ void TMergedObjects::DeleteAreasIn(const TGridRect& Block) {
       Corner >= 0 &&
       std::max(FAreas[static_cast<std::size_t>(Corner)].FMergedGridRect.Left, Block.Left) == Block.Right &&
       std::max(FAreas[static_cast<std::size_t>(Corner)].FMergedGridRect.Top, Block.Top) == Block.Bottom;
+  TMergedLookup Left;
   if (CornerFoundLast) {
-    LoadCache(Corner);
+    Left = LookupAt(Corner);
     // The areas before it that go leave it that many places further up.
-    FGrid->FMergedItem = static_cast<int>(
+    Left.Item = static_cast<int>(
         Corner - (std::lower_bound(Doomed.begin(), Doomed.end(), static_cast<std::uint32_t>(Corner)) -
                   Doomed.begin()));
-    RemoveAreas(Doomed);
-  } else {
-    // Any area holding the corner cell went with the others.
-    RemoveAreas(Doomed);
-    LoadCache(-1);
   }
+  // Any area holding the corner cell otherwise went with the others.
+  RemoveAreas(Doomed);
+  FGrid->LoadMergedCache(Left);
   UpdateFirstTopLeft();
 }
 

@@ -77,7 +77,13 @@ void TMCustomGrid::ClearMergedCells() {
   if (HadAreas) Q_EMIT mergedAreasChanged();
 }
 
-bool TMCustomGrid::IsMergedCell(int ACol, int ARow) { return FMergedObjects->FindCell(ACol, ARow); }
+bool TMCustomGrid::IsMergedCell(int ACol, int ARow) { return FindMergedArea(ACol, ARow).Found(); }
+
+TMergedLookup TMCustomGrid::FindMergedArea(int ACol, int ARow) {
+  const TMergedLookup Found = FMergedObjects->Find(ACol, ARow);
+  LoadMergedCache(Found);
+  return Found;
+}
 
 TGridRect TMCustomGrid::MergedAreaAt(int ACol, int ARow) const {
   // Asks the registry directly: IsMergedCell would overwrite the cache that
@@ -100,13 +106,33 @@ bool TMCustomGrid::IsFixedCell(int ACol, int ARow) const {
 }
 
 void TMCustomGrid::LoadMergedCache(int Index) {
-  const TMergedCellsItem* Item = FMergedObjects->ItemAt(Index);
-  FMergedSelection = Item->FMergedGridRect;
-  FFixedZeroColsMerged = Item->FFixedZeroColsMerged;
-  FFixedZeroRowsMerged = Item->FFixedZeroRowsMerged;
-  FFixedZeroMerged = Item->FFixedZeroMerged;
-  FFixedColsMerged = Item->FFixedColsMerged;
-  FFixedRowsMerged = Item->FFixedRowsMerged;
+  // Walks over all areas load them by index; the index of the last lookup
+  // stays, as its readers expect.
+  TMergedLookup Loaded = FMergedObjects->LookupAt(Index);
+  Loaded.Item = FMergedItem;
+  LoadMergedCache(Loaded);
+}
+
+void TMCustomGrid::LoadMergedCache(const TMergedLookup& Found) {
+  FMergedItem = Found.Item;
+  FMergedSelection = Found.Rect();
+  FFixedZeroColsMerged = Found.Area.FFixedZeroColsMerged;
+  FFixedZeroRowsMerged = Found.Area.FFixedZeroRowsMerged;
+  FFixedZeroMerged = Found.Area.FFixedZeroMerged;
+  FFixedColsMerged = Found.Area.FFixedColsMerged;
+  FFixedRowsMerged = Found.Area.FFixedRowsMerged;
+}
+
+TMergedLookup TMCustomGrid::CachedMergedLookup() const {
+  TMergedLookup Cached;
+  Cached.Item = FMergedSelection == NoMergedRect ? -1 : FMergedItem;
+  Cached.Area.FMergedGridRect = FMergedSelection;
+  Cached.Area.FFixedZeroColsMerged = FFixedZeroColsMerged;
+  Cached.Area.FFixedZeroRowsMerged = FFixedZeroRowsMerged;
+  Cached.Area.FFixedZeroMerged = FFixedZeroMerged;
+  Cached.Area.FFixedColsMerged = FFixedColsMerged;
+  Cached.Area.FFixedRowsMerged = FFixedRowsMerged;
+  return Cached;
 }
 
 }  // namespace MGrids

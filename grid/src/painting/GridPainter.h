@@ -38,7 +38,7 @@ class TGridPainter {
                   TGridDrawState IncludeState);
   // Keep a merged area out of the regions where it must not show; the
   // fixed-area clip is lifted after the cell (the saved state, 0 for none).
-  int ClipFixedArea(const TRect& Area);
+  int ClipFixedArea(const TMergedLookup& Found, const TMergedPlacement& Placed);
   void ClipScrolledArea(const TRect& Area, int StartX, int StartY);
   TGridDrawState DrawStateOf(int ACol, int ARow, const TRect& Where, bool MergedHere,
                              TGridDrawState IncludeState);

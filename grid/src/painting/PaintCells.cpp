@@ -118,21 +118,21 @@ void TGridPainter::PaintCellRegion(int ACol, int ARow, int StartX, int StartY, i
 
 int TGridPainter::PaintCellAt(int ACol, int ARow, TRect Where, int StartX, int StartY, TColor Color,
                               TGridDrawState IncludeState) {
-  const bool MergedHere = Grid.IsMergedPaintCell(ACol, ARow);
+  const TMergedLookup Found = Grid.FindMergedArea(ACol, ARow);
+  const bool MergedHere = Grid.IsMergedPaintCell(Found, ACol, ARow);
   int Saved = 0;
   if (MergedHere) {
-    TRect Area;
-    Grid.MergedAreaRect(M, true, Grid.FTopLeft.X, Grid.FTopLeft.Y, Area);
+    const TMergedPlacement Placed = Grid.PlaceMergedArea(Found, M, true, Grid.FTopLeft.X, Grid.FTopLeft.Y);
     // An area whose anchor cell is off screen is not painted here; the row
     // goes on after the cell itself.
-    if (Area.IsEmpty()) return Where.Right;
+    if (Placed.Rect.IsEmpty()) return Where.Right;
     if (Grid.IsFixedCell(ACol, ARow)) {
-      Saved = ClipFixedArea(Area);
+      Saved = ClipFixedArea(Found, Placed);
     } else {
-      ClipScrolledArea(Area, StartX, StartY);
+      ClipScrolledArea(Placed.Rect, StartX, StartY);
     }
-    Where = Area;
-  } else if (Where.IsEmpty() || CellInGridRect(ACol, ARow, Grid.FMergedSelection)) {
+    Where = Placed.Rect;
+  } else if (Where.IsEmpty() || CellInGridRect(ACol, ARow, Found.Rect())) {
     // A hidden cell, or one covered by a merged area painted elsewhere.
     return Where.Right;
   }
@@ -153,20 +153,22 @@ int TGridPainter::PaintCellAt(int ACol, int ARow, TRect Where, int StartX, int S
   return Where.Right;
 }
 
-int TGridPainter::ClipFixedArea(const TRect& Area) {
+int TGridPainter::ClipFixedArea(const TMergedLookup& Found, const TMergedPlacement& Placed) {
   // A fixed area shifted with the scrolled cells must not cover the fixed
   // cells before its own position: the part beyond the fixed boundary (or
   // before its unscrolled left or top edge) is cut off. A later rule wins.
   const TAxisMetrics& H = M.Horz;
   const TAxisMetrics& V = M.Vert;
+  const TRect& Area = Placed.Rect;
+  const TMergedCellsItem& Flags = Found.Area;
   TRect Clip;
-  if (Grid.FHBool) {
-    if (Grid.FFixedColsMerged) Clip = {Area.Left, Area.Top, H.FixedEnd, Area.Bottom};
-    if (Grid.FFixedZeroColsMerged) Clip = {Area.Left, Area.Top, Grid.FTopLeftCoord.Left, Area.Bottom};
+  if (Placed.HBool) {
+    if (Flags.FFixedColsMerged) Clip = {Area.Left, Area.Top, H.FixedEnd, Area.Bottom};
+    if (Flags.FFixedZeroColsMerged) Clip = {Area.Left, Area.Top, Placed.TopLeftCoord.Left, Area.Bottom};
   }
-  if (Grid.FVBool) {
-    if (Grid.FFixedRowsMerged) Clip = {Area.Left, Area.Top, Area.Right, V.FixedEnd};
-    if (Grid.FFixedZeroRowsMerged) Clip = {Area.Left, Area.Top, Area.Right, Grid.FTopLeftCoord.Top};
+  if (Placed.VBool) {
+    if (Flags.FFixedRowsMerged) Clip = {Area.Left, Area.Top, Area.Right, V.FixedEnd};
+    if (Flags.FFixedZeroRowsMerged) Clip = {Area.Left, Area.Top, Area.Right, Placed.TopLeftCoord.Top};
   }
   if (Clip.Left == Clip.Right || Clip.Top == Clip.Bottom) return 0;
   const int Saved = Canvas.SaveDC();

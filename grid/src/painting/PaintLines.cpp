@@ -66,14 +66,15 @@ void TGridPainter::ExcludeMergedAreasFromLines() {
   std::sort(Shown.begin(), Shown.end());
   Shown.erase(std::unique(Shown.begin(), Shown.end()), Shown.end());
   for (const std::uint32_t Position : Shown) {
-    Grid.LoadMergedCache(static_cast<int>(Position));
-    const TGridRect A = Grid.FMergedSelection;
+    const TMergedLookup Found = Grid.FMergedObjects->LookupAt(Position);
+    const TGridRect& A = Found.Rect();
+    const TMergedCellsItem& Flags = Found.Area;
     bool Visible = true;
-    TRect R;
-    Grid.MergedAreaRect(M, true, TopLeft.X, TopLeft.Y, R);
-    if (Grid.FHBool) {
-      if (Grid.FFixedZeroColsMerged) R.Left = Grid.FTopLeftCoord.Left;
-      if (Grid.FFixedColsMerged) {
+    const TMergedPlacement Placed = Grid.PlaceMergedArea(Found, M, true, TopLeft.X, TopLeft.Y);
+    TRect R = Placed.Rect;
+    if (Placed.HBool) {
+      if (Flags.FFixedZeroColsMerged) R.Left = Placed.TopLeftCoord.Left;
+      if (Flags.FFixedColsMerged) {
         if (A.Left < TopLeft.X && TopLeft.X <= A.Right) {
           R.Left = H.FixedEnd;
         } else if (TopLeft.X > A.Right) {
@@ -81,9 +82,9 @@ void TGridPainter::ExcludeMergedAreasFromLines() {
         }
       }
     }
-    if (Grid.FVBool) {
-      if (Grid.FFixedZeroRowsMerged) R.Top = Grid.FTopLeftCoord.Top;
-      if (Grid.FFixedRowsMerged) {
+    if (Placed.VBool) {
+      if (Flags.FFixedZeroRowsMerged) R.Top = Placed.TopLeftCoord.Top;
+      if (Flags.FFixedRowsMerged) {
         if (A.Top < TopLeft.Y && TopLeft.Y <= A.Bottom) {
           R.Top = V.FixedEnd;
         } else if (TopLeft.Y > A.Bottom) {

@@ -104,7 +104,11 @@ void PaintCellText(TCanvas& Canvas, const QString& Text, TTextAlign Align, const
 }
 
 TTextAlign TMStringGrid::CellTextAlign(bool IsMerged, int ACol, int ARow) {
-  TTextAlign Align = IsMerged ? FMergedObjects->ItemAt(FMergedItem)->FTextAlign : TO_EDITCONTROL;
+  return TextAlignFor(IsMerged ? FMergedObjects->ItemAt(FMergedItem)->FTextAlign : TO_EDITCONTROL, ACol,
+                      ARow);
+}
+
+TTextAlign TMStringGrid::TextAlignFor(TTextAlign Align, int ACol, int ARow) {
   if (OnTextAlignChange) OnTextAlignChange(this, ACol, ARow, Align);
   return Align;
 }
@@ -113,11 +117,14 @@ void TMStringGrid::DrawCellText(int ACol, int ARow, const TRect& ARect) {
   const QString Text = Cells(ACol, ARow);
   // A merged area's text is drawn once, at the cell where the area is
   // painted and over the area's rectangle; its other cells draw none.
-  if (IsMergedPaintCell(ACol, ARow)) {
+  const TMergedLookup Found = FindMergedArea(ACol, ARow);
+  if (IsMergedPaintCell(Found, ACol, ARow)) {
     if (!Text.isEmpty())
-      PaintCellText(*Canvas(), Text, CellTextAlign(true, ACol, ARow), ARect, FCellTextWidth, FCellTextHeight);
-  } else if (!CellInGridRect(ACol, ARow, FMergedSelection)) {
-    PaintCellText(*Canvas(), Text, CellTextAlign(false, ACol, ARow), ARect, FCellTextWidth, FCellTextHeight);
+      PaintCellText(*Canvas(), Text, TextAlignFor(Found.Area.FTextAlign, ACol, ARow), ARect, FCellTextWidth,
+                    FCellTextHeight);
+  } else if (!CellInGridRect(ACol, ARow, Found.Rect())) {
+    PaintCellText(*Canvas(), Text, TextAlignFor(TO_EDITCONTROL, ACol, ARow), ARect, FCellTextWidth,
+                  FCellTextHeight);
   }
 }
 

@@ -102,9 +102,9 @@ QString TMStringGrid::Cells(int ACol, int ARow) const {
 
 void TMStringGrid::SetCells(int ACol, int ARow, const QString& Value) {
   CheckCellIndexes(ACol, ARow);
-  if (IsMergedCell(ACol, ARow)) {
-    ACol = FMergedSelection.Left;
-    ARow = FMergedSelection.Top;
+  if (const TMergedLookup Found = FindMergedArea(ACol, ARow); Found.Found()) {
+    ACol = Found.Rect().Left;
+    ARow = Found.Rect().Top;
   }
   RowStore(ARow).Put(ACol, Value);
   ViewFor(ACol, true);
@@ -148,15 +148,13 @@ void TMStringGrid::CellChanged(int ACol, int ARow) {
 
 void TMStringGrid::InvalidateShownText(int ACol, int ARow) {
   if (!HandleAllocated() || ACol >= ColCount() || ARow >= RowCount()) return;
-  if (!IsMergedCell(ACol, ARow)) {
+  const TMergedLookup Found = FindMergedArea(ACol, ARow);
+  if (!Found.Found()) {
     InvalidateCellAt(ACol, ARow);
     return;
   }
   // An area's text is drawn across the whole area, wherever it is painted.
-  TGridMetrics Unused;
-  TRect S;
-  MergedAreaRect(Unused, false, FTopLeft.X, FTopLeft.Y, S);
-  InvalidateRect(S, false);
+  InvalidateRect(PlaceMergedArea(Found, TGridMetrics{}, false, FTopLeft.X, FTopLeft.Y).Rect, false);
 }
 
 void TMStringGrid::SetCellsUpdating(bool Updating) {
@@ -180,11 +178,11 @@ void TMStringGrid::ShowChangedCells() {
 }
 
 bool TMStringGrid::GetMergedInfo(int ACol, int ARow, TMrgedCellInfo& MrgedCellInfo) {
-  const bool Merged = IsMergedCell(ACol, ARow);
+  const TMergedLookup Found = FindMergedArea(ACol, ARow);
+  const bool Merged = Found.Found();
   if (Merged) {
-    const TMergedCellsItem& Area = *FMergedObjects->ItemAt(FMergedItem);
-    MrgedCellInfo.MergedRect = Area.FMergedGridRect;
-    MrgedCellInfo.MergedTextAlign = Area.FTextAlign;
+    MrgedCellInfo.MergedRect = Found.Rect();
+    MrgedCellInfo.MergedTextAlign = Found.Area.FTextAlign;
   } else {
     MrgedCellInfo.MergedRect = NoMergedRect;
     MrgedCellInfo.MergedTextAlign = FTextAlign;
