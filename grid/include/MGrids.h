@@ -9,12 +9,14 @@
 //   mgrids/StringGrid.h    TMStringGrid, its row and column views, texts,
 //                          undo, whole-grid files, clipboard, PaintCellText
 //   mgrids/GridTypes.h     coordinates, rectangles, options, event types
+//   mgrids/AreaRules.h     the rules every merged area obeys
 //   mgrids/MergedLookup.h  a merged area as a lookup finds and places it
 //   mgrids/CellBlock.h     a block of cells as the clipboard carries it
 //   mgrids/InplaceEdit.h   the in-place editor and its pick list
 //   mgrids/MergedRegistry.h, MergedAreaIndex.h   the merged areas and their index
 //   mgrids/SparseStorage.h the sparse lists that hold the texts
 
+#include "mgrids/AreaRules.h"
 #include "mgrids/CellBlock.h"
 #include "mgrids/CustomGrid.h"
 #include "mgrids/DrawGrid.h"

@@ -242,10 +242,8 @@ class TMStringGrid : public TMDrawGrid {
   // a paint, which shows the change anyway.
   void ShowChangedCells();
   void InvalidateShownText(int ACol, int ARow);
-  // The clipboard's pieces: Block grown until no merged area reaches out of
-  // it, the writing of a pasted block into Target, emptying the texts of a
-  // block.
-  TGridRect WithWholeAreas(TGridRect Block) const;
+  // The clipboard's pieces: the writing of a pasted block into Target,
+  // emptying the texts of a block.
   void PlaceCellBlock(const TCellBlock& Block, const TGridRect& Target);
   void ClearTexts(const TGridRect& Block);
   // Whether the event is a clipboard or undo key the grid takes, carrying

@@ -3,6 +3,7 @@
 // directly and repaints once: a cell write or a merge each repaint at once,
 // which a block of a hundred thousand cells cannot afford.
 
+#include "mgrids/AreaRules.h"
 #include "mgrids/CellBlock.h"
 #include "mgrids/MergedRegistry.h"
 #include "mgrids/SparseStorage.h"
@@ -21,15 +22,7 @@ namespace {
 
 // The part of Block inside the grid's cells; empty (Right < Left) when none.
 TGridRect InsideCells(const TGridRect& Block, int ColCount, int RowCount) {
-  return {std::max(Block.Left, 0), std::max(Block.Top, 0), std::min(Block.Right, ColCount - 1),
-          std::min(Block.Bottom, RowCount - 1)};
-}
-
-bool IsEmptyBlock(const TGridRect& Block) { return Block.Right < Block.Left || Block.Bottom < Block.Top; }
-
-TGridRect Intersection(const TGridRect& A, const TGridRect& B) {
-  return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
-          std::min(A.Bottom, B.Bottom)};
+  return Intersection(Block, {0, 0, ColCount - 1, RowCount - 1});
 }
 
 // Texts and alignments for every cell, areas disjoint and inside the block.
@@ -37,37 +30,15 @@ bool IsWellFormed(const TCellBlock& Block) {
   const std::size_t Cells = std::size_t(Block.ColCount) * std::size_t(Block.RowCount);
   if (Block.ColCount < 0 || Block.RowCount < 0 || Block.Texts.size() != Cells || Block.Aligns.size() != Cells)
     return false;
-  std::vector<bool> Covered(Cells);
-  for (const TGridRect& Area : Block.Areas) {
-    if (Area.Left < 0 || Area.Top < 0 || Area.Right >= Block.ColCount || Area.Bottom >= Block.RowCount ||
-        IsEmptyBlock(Area))
-      return false;
-    for (int Row = Area.Top; Row <= Area.Bottom; ++Row)
-      for (int Col = Area.Left; Col <= Area.Right; ++Col) {
-        const std::size_t Index = std::size_t(Row) * Block.ColCount + Col;
-        if (Covered[Index]) return false;
-        Covered[Index] = true;
-      }
-  }
-  return true;
+  const TGridRect Whole{0, 0, Block.ColCount - 1, Block.RowCount - 1};
+  return std::all_of(Block.Areas.begin(), Block.Areas.end(),
+                     [&](const TGridRect& Area) {
+                       return !IsEmptyBlock(Area) && Intersection(Area, Whole) == Area;
+                     }) &&
+         AreasDisjoint(Block.Areas);
 }
 
 }  // namespace
-
-TGridRect TMStringGrid::WithWholeAreas(TGridRect Block) const {
-  // Growing over one area can make the block meet another.
-  for (bool Grew = true; Grew;) {
-    Grew = false;
-    for (const TGridRect& Area : MergedAreas()) {
-      if (!GridRectsMeet(Area, Block)) continue;
-      const TGridRect Grown{std::min(Block.Left, Area.Left), std::min(Block.Top, Area.Top),
-                            std::max(Block.Right, Area.Right), std::max(Block.Bottom, Area.Bottom)};
-      Grew = Grew || Grown != Block;
-      Block = Grown;
-    }
-  }
-  return Block;
-}
 
 TCellBlock TMStringGrid::CellBlockOf(const TGridRect& Requested) {
   const TGridRect Block = InsideCells(Requested, FColCount, FRowCount);
@@ -118,10 +89,10 @@ void TMStringGrid::CopyToClipboard(const TGridRect& Block) {
   QGuiApplication::clipboard()->setMimeData(BlockMimeData(Block).release());
 }
 
-void TMStringGrid::CopyToClipboard() { CopyToClipboard(WithWholeAreas(Selection())); }
+void TMStringGrid::CopyToClipboard() { CopyToClipboard(WithWholeAreas(*FMergedObjects, Selection())); }
 
 void TMStringGrid::CutToClipboard() {
-  const TGridRect Block = WithWholeAreas(Selection());
+  const TGridRect Block = WithWholeAreas(*FMergedObjects, Selection());
   CopyToClipboard(Block);
   RecordBlockChange(tr("Cut"), Block, [this, Block] { ClearTexts(Block); });
 }
@@ -158,7 +129,7 @@ bool TMStringGrid::PasteMimeData(const QMimeData& Data) {
   }
   // At the first cell of what is selected, which is a merged area's
   // top-left cell when the current cell lies in one.
-  return PasteCellBlock(Reading.Block, WithWholeAreas(Selection()).TopLeft());
+  return PasteCellBlock(Reading.Block, WithWholeAreas(*FMergedObjects, Selection()).TopLeft());
 }
 
 bool TMStringGrid::PasteCellBlock(const TCellBlock& Block, TGridCoord At) {
@@ -207,8 +178,7 @@ void TMStringGrid::PlaceCellBlock(const TCellBlock& Block, const TGridRect& Targ
         {Area.Left + Target.Left, Area.Top + Target.Top, Area.Right + Target.Left, Area.Bottom + Target.Top},
         Target);
     if (IsEmptyBlock(Placed) || (Placed.Left == Placed.Right && Placed.Top == Placed.Bottom)) continue;
-    // As MergeCells refuses them: no area reaches from fixed into scrolled cells.
-    if (IsFixedCell(Placed.Left, Placed.Top) && !IsFixedCell(Placed.Right, Placed.Bottom)) continue;
+    if (CrossesFixedLines(Placed, FFixedCols, FFixedRows)) continue;
     FMergedObjects->AddArea(Placed);
     const TTextAlign Align = Block.Align(Area.Left, Area.Top);
     FMergedObjects->ItemAt(FMergedObjects->Count() - 1)->FTextAlign =

@@ -1,5 +1,6 @@
 // Merging and splitting blocks of cells, and the lookup of the area of a cell.
 
+#include "mgrids/AreaRules.h"
 #include "mgrids/CustomGrid.h"
 #include "mgrids/MergedRegistry.h"
 
@@ -29,10 +30,8 @@ int TMCustomGrid::MergeCells(int ALeft, int ATop, int ARight, int ABottom) {
       ABottom > FRowCount - 1)
     return 1;
   if (ALeft == ARight && ATop == ABottom) return 0;
-  // An area that involves fixed cells lies wholly in the fixed columns or
-  // wholly in the fixed rows; it never reaches from them into scrolled cells.
-  if (IsFixedCell(ALeft, ATop) && !IsFixedCell(ARight, ABottom)) return 2;
   const TGridRect Block = MakeGridRect(ALeft, ATop, ARight, ABottom);
+  if (CrossesFixedLines(Block, FFixedCols, FFixedRows)) return 2;
   RecordAreaChange(QT_TR_NOOP("Merge Cells"), Block, [&] {
     SplitAreasIn(Block);
     FMergedObjects->AddArea(Block);
@@ -101,8 +100,7 @@ std::vector<TGridRect> TMCustomGrid::MergedAreas() const {
 }
 
 bool TMCustomGrid::IsFixedCell(int ACol, int ARow) const {
-  if (FFixedCols == 0 && FFixedRows == 0) return false;
-  return ACol <= FFixedCols - 1 || ARow <= FFixedRows - 1;
+  return IsFixedCellOf(ACol, ARow, FFixedCols, FFixedRows);
 }
 
 void TMCustomGrid::LoadMergedCache(int Index) {

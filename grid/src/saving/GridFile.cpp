@@ -30,6 +30,7 @@
 
 #include "undo/GridSnapshot.h"
 
+#include "mgrids/AreaRules.h"
 #include "mgrids/MergedRegistry.h"
 #include "mgrids/SparseStorage.h"
 #include "mgrids/StringGrid.h"
@@ -42,8 +43,6 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <map>
-#include <queue>
 #include <utility>
 #include <vector>
 
@@ -140,28 +139,6 @@ struct TFileCell {
   int Row = 0;
   QString Text;
 };
-
-// Whether no two areas share a cell. The areas are met in the order of their
-// top rows; those still open at a row all span it, so when the file is sound
-// their column ranges are disjoint and only the open area nearest a new
-// one's columns can overlap it.
-bool AreasDisjoint(std::vector<TGridRect> Areas) {
-  std::sort(Areas.begin(), Areas.end(), [](const TGridRect& A, const TGridRect& B) { return A.Top < B.Top; });
-  std::map<int, TGridRect> OpenByLeft;
-  using TClosing = std::pair<int, int>;  // bottom row, left column
-  std::priority_queue<TClosing, std::vector<TClosing>, std::greater<>> Closing;
-  for (const TGridRect& Area : Areas) {
-    while (!Closing.empty() && Closing.top().first < Area.Top) {
-      OpenByLeft.erase(Closing.top().second);
-      Closing.pop();
-    }
-    auto After = OpenByLeft.upper_bound(Area.Right);
-    if (After != OpenByLeft.begin() && std::prev(After)->second.Right >= Area.Left) return false;
-    OpenByLeft.emplace(Area.Left, Area);
-    Closing.emplace(Area.Bottom, Area.Left);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -268,10 +245,7 @@ TGridFileContents TGridFileContents::Parse(const QByteArray& Payload) {
     Area.Rect.Right = R.IntIn(Area.Rect.Left, MaxInt, "merged area");
     Area.Rect.Bottom = R.IntIn(Area.Rect.Top, MaxInt, "merged area");
     Area.Align = static_cast<TTextAlign>(R.IntIn(TO_TOPLEFT, TO_EDITCONTROL, "text alignment"));
-    // As merging refuses: an area from fixed cells into scrolled ones.
-    const auto Fixed = [&](int Col, int Row) { return Col < C.FFixedCols || Row < C.FFixedRows; };
-    if ((C.FFixedCols > 0 || C.FFixedRows > 0) && Fixed(Area.Rect.Left, Area.Rect.Top) &&
-        !Fixed(Area.Rect.Right, Area.Rect.Bottom))
+    if (CrossesFixedLines(Area.Rect, C.FFixedCols, C.FFixedRows))
       Damaged(QStringLiteral("merged area crosses the fixed lines"));
     Rects.push_back(Area.Rect);
     C.FAreas.push_back(Area);

@@ -1,6 +1,7 @@
 // The grid's properties in the component stream: the published ones that
 // differ from their defaults, then the individually set line sizes.
 
+#include "mgrids/AreaRules.h"
 #include "mgrids/CustomGrid.h"
 #include "mgrids/MergedRegistry.h"
 
@@ -114,26 +115,25 @@ void TMCustomGrid::DefineMergedCells(Platform::TFiler& Filer, const TMCustomGrid
       [this](Platform::TReader& R) {
         // Read whole before the registry changes: a damaged list leaves the
         // areas as they were.
-        std::vector<std::pair<TGridRect, TTextAlign>> Areas;
+        std::vector<TGridRect> Areas;
+        std::vector<TTextAlign> Aligns;
         R.ReadListBegin();
         while (!R.EndOfList()) {
           const TGridRect Area = ReadArea(R);
-          // As merging refuses: from fixed cells into scrolled ones.
-          if (IsFixedCell(Area.Left, Area.Top) && !IsFixedCell(Area.Right, Area.Bottom))
+          if (CrossesFixedLines(Area, FFixedCols, FFixedRows))
             throw Platform::EReadError(QStringLiteral("Invalid merged area"));
           const int Align = R.ReadInteger();
           if (Align < 0 || Align > LastTextAlign)
             throw Platform::EReadError(QStringLiteral("Invalid merged area"));
-          for (const auto& Earlier : Areas)
-            if (GridRectsMeet(Earlier.first, Area))
-              throw Platform::EReadError(QStringLiteral("Invalid merged area"));
-          Areas.emplace_back(Area, static_cast<TTextAlign>(Align));
+          Areas.push_back(Area);
+          Aligns.push_back(static_cast<TTextAlign>(Align));
         }
         R.ReadListEnd();
+        if (!AreasDisjoint(Areas)) throw Platform::EReadError(QStringLiteral("Invalid merged area"));
         FMergedObjects->ClearAreas();
-        for (const auto& [Area, Align] : Areas) {
-          FMergedObjects->AddArea(Area);
-          FMergedObjects->ItemAt(FMergedObjects->Count() - 1)->FTextAlign = Align;
+        for (std::size_t I = 0; I < Areas.size(); ++I) {
+          FMergedObjects->AddArea(Areas[I]);
+          FMergedObjects->ItemAt(FMergedObjects->Count() - 1)->FTextAlign = Aligns[I];
         }
         Invalidate();
         Q_EMIT mergedAreasChanged();

@@ -3,6 +3,8 @@
 
 #include "undo/GridSnapshot.h"
 
+#include "mgrids/AreaRules.h"
+#include "mgrids/MergedRegistry.h"
 #include "mgrids/StringGrid.h"
 
 #include <utility>
@@ -89,8 +91,9 @@ void TMStringGrid::SetUndoStack(QUndoStack* Stack) { FUndoStack = Stack; }
 
 void TMStringGrid::RecordBlockChange(const QString& ActionText, const TGridRect& Block,
                                      const std::function<void()>& Change) {
-  // The areas meeting Block may change; so may their texts.
-  RecordChange(*this, TGridSnapshot::WithWholeAreas(*this, Block), TGridSnapshot::CellsAndAreas, Change,
+  // The areas meeting Block may change; so may their texts, which live in
+  // the areas' top-left cells, perhaps outside Block.
+  RecordChange(*this, WithWholeAreas(*FMergedObjects, Block), TGridSnapshot::CellsAndAreas, Change,
                [&](TGridSnapshot Before, TGridSnapshot After) {
                  return new TSnapshotCommand(ActionText, *this, std::move(Before), std::move(After));
                });

@@ -2,6 +2,7 @@
 
 #include "undo/GridSnapshot.h"
 
+#include "mgrids/AreaRules.h"
 #include "mgrids/MergedRegistry.h"
 #include "mgrids/SparseStorage.h"
 #include "mgrids/StringGrid.h"
@@ -11,8 +12,6 @@
 namespace MGrids {
 
 namespace {
-
-bool IsEmptyBlock(const TGridRect& Block) { return Block.Right < Block.Left || Block.Bottom < Block.Top; }
 
 // Visits the stored cells of Block, row by row: the walk follows the cells
 // present, not the span of the block, so a huge block of few texts is cheap.
@@ -53,20 +52,6 @@ TGridSnapshot TGridSnapshot::Take(const TMStringGrid& Grid, const TGridRect& Blo
       Snapshot.FCells.push_back({Col, Row, Item.FString, Item.FObject});
     });
   return Snapshot;
-}
-
-TGridRect TGridSnapshot::WithWholeAreas(const TMStringGrid& Grid, TGridRect Block) {
-  if (IsEmptyBlock(Block)) return Block;
-  const TMergedObjects& Registry = *Grid.FMergedObjects;
-  for (int Index = 0; Index < Registry.Count(); ++Index) {
-    const TGridRect& Area = Registry.ItemAt(Index)->FMergedGridRect;
-    if (!GridRectsMeet(Area, Block)) continue;
-    Block.Left = std::min(Block.Left, Area.Left);
-    Block.Top = std::min(Block.Top, Area.Top);
-    Block.Right = std::max(Block.Right, Area.Right);
-    Block.Bottom = std::max(Block.Bottom, Area.Bottom);
-  }
-  return Block;
 }
 
 void TGridSnapshot::Restore(TMStringGrid& Grid) const {

@@ -18,9 +18,6 @@ class TGridSnapshot {
   enum TParts { AreasOnly, CellsAndAreas };
 
   static TGridSnapshot Take(const TMStringGrid& Grid, const TGridRect& Block, TParts Parts);
-  // Block grown to the whole areas meeting it: a write to any cell of an
-  // area lands in the area's top-left cell, which may lie outside Block.
-  static TGridRect WithWholeAreas(const TMStringGrid& Grid, TGridRect Block);
   // Puts the state back in one batch: the cells are written to the store
   // directly and the grid is repainted once, however large the block.
   void Restore(TMStringGrid& Grid) const;
