@@ -4,6 +4,7 @@
 
 #include "ClipboardSupport.h"
 #include "HtmlFixtures.h"
+#include "ShownWindow.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -259,19 +260,16 @@ class PaintCounter : public QObject {
 };
 
 TEST(GridClipboardPainting, APasteRepaintsOnceAfterwardsNotCellByCell) {
-  QWidget Window;
-  auto* Shown = new ClipGrid(&Window);
-  Shown->setGeometry(0, 0, 400, 300);
-  Window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  MGridsTest::TShownWindow<ClipGrid> Shown({400, 300});
+  ASSERT_TRUE(Shown.Show());
   QApplication::processEvents();
   PaintCounter Counter;
-  Shown->viewport()->installEventFilter(&Counter);
-  ASSERT_TRUE(Shown->PasteCellBlock(BlockOf({"a\tb\tc", "d\te\tf"}, {{0, 0, 1, 1}}), {1, 1}));
+  Shown.Grid->viewport()->installEventFilter(&Counter);
+  ASSERT_TRUE(Shown.Grid->PasteCellBlock(BlockOf({"a\tb\tc", "d\te\tf"}, {{0, 0, 1, 1}}), {1, 1}));
   EXPECT_EQ(Counter.Paints, 0);
   QApplication::processEvents();
   EXPECT_EQ(Counter.Paints, 1);
-  Shown->viewport()->removeEventFilter(&Counter);
+  Shown.Grid->viewport()->removeEventFilter(&Counter);
 }
 
 }  // namespace

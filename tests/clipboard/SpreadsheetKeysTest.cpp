@@ -2,6 +2,7 @@
 // them only when asked to and while its editor is closed.
 
 #include "ClipboardSupport.h"
+#include "ShownWindow.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -25,32 +26,21 @@ class CountingCommand : public QUndoCommand {
   int& Redone;
 };
 
-class SpreadsheetKeys : public testing::Test {
+class SpreadsheetKeys : public testing::Test, protected MGridsTest::TShownWindow<ClipGrid> {
  protected:
+  SpreadsheetKeys() : TShownWindow({420, 260}) {}
+
   void SetUp() override {
-    Window.resize(420, 260);
-    Grid = new ClipGrid(&Window);
-    Grid->setGeometry(0, 0, 420, 260);
     Grid->SetOptions(Grid->Options() + MGrids::goEditing);
     Grid->Fill({1, 1}, {"a\tb", "c\td"});
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    Window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
-    Grid->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowActive());
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
   }
-
-  void TearDown() override { delete Grid; }
 
   static void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
     QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
     QApplication::processEvents();
   }
-
-  QWidget Window;
-  ClipGrid* Grid = nullptr;
 };
 
 TEST_F(SpreadsheetKeys, AreOffByDefault) {

@@ -72,7 +72,7 @@ TEST(StreamedCounts, TheLargestCountWithHiddenLinesPaintsAndNavigatesAtOnce) {
   for (const TAxisCase& Axis : Axes) {
     SCOPED_TRACE(Axis.Count);
     ShownGrid Shown(300, 190);
-    Shown.Activate();
+    EXPECT_TRUE(Shown.Activate());
     QElapsedTimer Clock;
     Clock.start();
     ReadInto(*Shown.Grid, CountAndWidthStream(Axis.Count, MGrids::MaxExtentCount - 1, Axis.Width));

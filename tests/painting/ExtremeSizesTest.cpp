@@ -3,7 +3,7 @@
 // directions, keeps the sizes as they were set, and its pixel arithmetic
 // never overflows (a sanitizer build reports nothing).
 
-#include "ShownGrid.h"
+#include "ShownWindow.h"
 
 #include "platform/Themes.h"
 
@@ -82,18 +82,15 @@ TEST(ExtremeSizes, AShownGridPaintsAndScrollsWithSizesAtTheIntLimits) {
     for (const TLook& Look : Looks) {
       SCOPED_TRACE(testing::Message()
                    << Size.Name << ", style " << Look.Style << (Look.RightToLeft ? ", right to left" : ""));
-      QWidget Window;
-      auto* Grid = new TMStringGrid(&Window);
-      Grid->setGeometry(0, 0, 300, 190);
-      Window.resize(300, 190);
+      TShownWindow<TMStringGrid> Shown({300, 190});
+      TMStringGrid* Grid = Shown.Grid;
       Grid->SetColCount(8);
       Grid->SetRowCount(8);
       Grid->SetDrawingStyle(Look.Style);
       if (Look.RightToLeft) Grid->setLayoutDirection(Qt::RightToLeft);
       for (int Col = 0; Col < 8; ++Col)
         for (int Row = 0; Row < 8; ++Row) Grid->SetCells(Col, Row, QStringLiteral("%1,%2").arg(Col).arg(Row));
-      Window.show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+      ASSERT_TRUE(Shown.Show());
       Grid->setFocus();
       QElapsedTimer Clock;
       Clock.start();
@@ -150,14 +147,11 @@ TEST(ExtremeSizes, LinesThatTakeNoRoomOnAHugeGridPaintInMoments) {
   };
   for (const auto& [Name, Apply] : Cases) {
     SCOPED_TRACE(Name);
-    QWidget Window;
-    auto* Grid = new TMStringGrid(&Window);
-    Grid->setGeometry(0, 0, 300, 190);
-    Window.resize(300, 190);
+    TShownWindow<TMStringGrid> Shown({300, 190});
+    TMStringGrid* Grid = Shown.Grid;
     Grid->SetColCount(INT_MAX);
     Grid->SetRowCount(INT_MAX);
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_TRUE(Shown.Show());
     Grid->setFocus();
     QElapsedTimer Clock;
     Clock.start();

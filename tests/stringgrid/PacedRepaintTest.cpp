@@ -111,8 +111,7 @@ TEST_F(PacedRepaint, AHiddenGridPaintsNothingAndShowsTheChangeWhenShown) {
   Grid->SetCells(1, 1, QStringLiteral("hidden"));
   ASSERT_EQ(Grid->MergeCells(2, 2, 3, 3), 0);
   EXPECT_EQ(Counter.Paints, 0);
-  Shown.Window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Shown.Window));
+  ASSERT_TRUE(Shown.Show());
   ExpectScreenIsFresh();
 }
 

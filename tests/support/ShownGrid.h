@@ -6,14 +6,12 @@
 #include "Artifacts.h"
 #include "MGrids.h"
 #include "Printers.h"
+#include "ShownWindow.h"
 
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QImage>
-#include <QTest>
-#include <QWidget>
 
 #include <functional>
 #include <map>
@@ -50,7 +48,7 @@ inline constexpr QRgb Unpainted = 0xFFFF00FF;
 
 inline QRgb Rgb(Platform::TColor Color) { return Platform::ToQColor(Color).rgb(); }
 
-class ShownGrid {
+class ShownGrid : public TShownWindow<PaintGrid> {
  public:
   struct TDrawn {
     int Calls = 0;
@@ -58,15 +56,9 @@ class ShownGrid {
     MGrids::TGridDrawState State;
   };
 
-  ShownGrid(int Width = 420, int Height = 200) {
-    Grid = new PaintGrid(&Window);
-    // No border and no scroll bars: the client area is the whole widget.
-    Grid->SetBorderStyle(Platform::bsNone);
-    Grid->SetScrollBars(Platform::ssNone);
-    Grid->setGeometry(0, 0, Width, Height);
-    Window.resize(Width, Height);
-    Window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  ShownGrid(int Width = 420, int Height = 200) : TShownWindow({Width, Height}) {
+    WithoutFrame();
+    EXPECT_TRUE(Show());
     // Showing may hand the grid the focus; a test that wants an active grid
     // says so with Activate.
     Grid->clearFocus();
@@ -80,13 +72,6 @@ class ShownGrid {
       Cell.State = State;
       if (Draw) Draw(ACol, ARow, Rect, State);
     };
-  }
-
-  // Makes the grid the focused control of the active window.
-  void Activate() {
-    Window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
-    Grid->setFocus();
   }
 
   // Paints the client area into an image; the draw record starts afresh.
@@ -136,8 +121,6 @@ class ShownGrid {
     };
   }
 
-  QWidget Window;
-  PaintGrid* Grid = nullptr;
   std::map<std::pair<int, int>, TDrawn> Drawn;
   std::function<void(int, int, MGrids::TRect, MGrids::TGridDrawState)> Draw;
 };
