@@ -2,6 +2,7 @@
 // them only when asked to and while its editor is closed.
 
 #include "ClipboardSupport.h"
+#include "Counters.h"
 #include "ShownWindow.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,6 @@
 
 namespace ClipboardTest {
 namespace {
-
-// Counts how often the stack undid and redid it.
-class CountingCommand : public QUndoCommand {
- public:
-  CountingCommand(int& AUndone, int& ARedone) : Undone(AUndone), Redone(ARedone) {}
-  void undo() override { ++Undone; }
-  void redo() override { ++Redone; }
-  int& Undone;
-  int& Redone;
-};
 
 class SpreadsheetKeys : public testing::Test, protected MGridsTest::TShownWindow<ClipGrid> {
  protected:
@@ -79,8 +70,8 @@ TEST_F(SpreadsheetKeys, UndoAndRedoKeysDriveTheUndoStack) {
   QUndoStack Stack;
   Grid->SetUndoStack(&Stack);
   int Undone = 0, Redone = 0;
-  Stack.push(new CountingCommand(Undone, Redone));
-  Stack.push(new CountingCommand(Undone, Redone));
+  Stack.push(new MGridsTest::CountingCommand(Undone, Redone));
+  Stack.push(new MGridsTest::CountingCommand(Undone, Redone));
   Press(Qt::Key_Z, Qt::ControlModifier);
   Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Undone, 2);
