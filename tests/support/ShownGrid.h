@@ -91,6 +91,15 @@ class ShownGrid : public TShownWindow<PaintGrid> {
     return Found == Drawn.end() ? 0 : Found->second.Calls;
   }
 
+  // How many cells the paints since the last Shot drew: a paint that walks
+  // lines off the view, or lines that take no room, draws more than the
+  // view holds.
+  int CellsDrawn() const {
+    int Count = 0;
+    for (const auto& Cell : Drawn) Count += Cell.second.Calls;
+    return Count;
+  }
+
   // Writes "column,row" into every cell, centred, the way a person would
   // label cells to look at a screenshot.
   void LabelCells() {
