@@ -194,7 +194,9 @@ TEST_F(DrawingStyles, Screenshots) {
   } Styles[] = {{gdsClassic, "classic"}, {gdsThemed, "themed"}, {gdsGradient, "gradient"}};
   for (const auto& Style : Styles) {
     Grid().SetDrawingStyle(Style.Style);
-    SaveScreenshot(Shown.Shot(), QStringLiteral("painting-style-%1").arg(QLatin1String(Style.Name)));
+    const QImage Image = Shown.Shot();
+    SaveScreenshot(Image, QStringLiteral("painting-style-%1").arg(QLatin1String(Style.Name)));
+    EXPECT_TRUE(Shown.ShowsScreenshotScene(Image)) << Style.Name;
   }
 }
 
