@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +73,18 @@ void ReadRandomCells(benchmark::State& State, F&& Read) {
     benchmark::DoNotOptimize(Sum);
   }
   State.SetItemsProcessed(State.iterations());
+}
+
+// Shows Grid as a window of its own whose client area is Width x Height:
+// without border and scroll bars the client area is the window.
+inline void ShowWithClientSize(MGrids::TMCustomGrid& Grid, int Width, int Height) {
+  Grid.SetBorderStyle(Platform::bsNone);
+  Grid.SetScrollBars(Platform::ssNone);
+  Grid.resize(Width, Height);
+  Grid.show();
+  // Offscreen windows are exposed at once; the answer adds nothing here.
+  (void)QTest::qWaitForWindowExposed(&Grid);
+  QApplication::processEvents();
 }
 
 // Runs the registered benchmarks on Qt's offscreen platform unless another

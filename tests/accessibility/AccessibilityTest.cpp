@@ -3,6 +3,7 @@
 
 #include "MGrids.h"
 #include "Printers.h"
+#include "ShownWindow.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -31,33 +32,24 @@ std::vector<Cell> CellsOf(const QList<QAccessibleInterface*>& Interfaces) {
 
 // A shown 5 x 5 string grid with one heading row and column and the area
 // (1, 1)-(3, 2) merged.
-class AccessibilityTest : public testing::Test {
+class AccessibilityTest : public testing::Test, protected TShownWindow<MGrids::TMStringGrid> {
  protected:
+  AccessibilityTest() : TShownWindow({420, 200}, {420, 260}) {}
+
   void SetUp() override {
-    Window.resize(420, 260);
-    Grid = new MGrids::TMStringGrid(&Window);
-    Grid->setGeometry(0, 0, 420, 200);
     ASSERT_EQ(Grid->MergeCells(1, 1, 3, 2), 0);
     Grid->SetCells(2, 0, "Column B");
     Grid->SetCells(0, 2, "Row 2");
     Grid->SetCells(3, 2, "Merged");
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    Window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
-    Grid->setFocus();
+    ASSERT_TRUE(ShowActive());
     QAccessible::setActive(true);
     Table = QAccessible::queryAccessibleInterface(Grid);
     ASSERT_NE(Table, nullptr);
     ASSERT_NE(Table->tableInterface(), nullptr);
   }
 
-  void TearDown() override { delete Grid; }
-
   QAccessibleInterface* At(int Row, int Col) const { return Table->tableInterface()->cellAt(Row, Col); }
 
-  QWidget Window;
-  MGrids::TMStringGrid* Grid = nullptr;
   QAccessibleInterface* Table = nullptr;
 };
 

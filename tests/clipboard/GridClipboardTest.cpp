@@ -3,7 +3,9 @@
 // or growing the grid, over areas that are split first.
 
 #include "ClipboardSupport.h"
+#include "Counters.h"
 #include "HtmlFixtures.h"
+#include "ShownWindow.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -248,30 +250,16 @@ TEST_F(GridClipboard, APasteAndACutAreEachOneUndoStep) {
   Grid.SetUndoStack(nullptr);
 }
 
-// Counts the paints of one widget.
-class PaintCounter : public QObject {
- public:
-  int Paints = 0;
-  bool eventFilter(QObject*, QEvent* Event) override {
-    if (Event->type() == QEvent::Paint) ++Paints;
-    return false;
-  }
-};
-
 TEST(GridClipboardPainting, APasteRepaintsOnceAfterwardsNotCellByCell) {
-  QWidget Window;
-  auto* Shown = new ClipGrid(&Window);
-  Shown->setGeometry(0, 0, 400, 300);
-  Window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  MGridsTest::TShownWindow<ClipGrid> Shown({400, 300});
+  ASSERT_TRUE(Shown.Show());
   QApplication::processEvents();
-  PaintCounter Counter;
-  Shown->viewport()->installEventFilter(&Counter);
-  ASSERT_TRUE(Shown->PasteCellBlock(BlockOf({"a\tb\tc", "d\te\tf"}, {{0, 0, 1, 1}}), {1, 1}));
+  MGridsTest::PaintCounter Counter;
+  Counter.Watch(Shown.Grid->viewport());
+  ASSERT_TRUE(Shown.Grid->PasteCellBlock(BlockOf({"a\tb\tc", "d\te\tf"}, {{0, 0, 1, 1}}), {1, 1}));
   EXPECT_EQ(Counter.Paints, 0);
   QApplication::processEvents();
   EXPECT_EQ(Counter.Paints, 1);
-  Shown->viewport()->removeEventFilter(&Counter);
 }
 
 }  // namespace

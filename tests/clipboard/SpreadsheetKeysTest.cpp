@@ -2,6 +2,8 @@
 // them only when asked to and while its editor is closed.
 
 #include "ClipboardSupport.h"
+#include "Counters.h"
+#include "ShownWindow.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -15,42 +17,21 @@
 namespace ClipboardTest {
 namespace {
 
-// Counts how often the stack undid and redid it.
-class CountingCommand : public QUndoCommand {
- public:
-  CountingCommand(int& AUndone, int& ARedone) : Undone(AUndone), Redone(ARedone) {}
-  void undo() override { ++Undone; }
-  void redo() override { ++Redone; }
-  int& Undone;
-  int& Redone;
-};
-
-class SpreadsheetKeys : public testing::Test {
+class SpreadsheetKeys : public testing::Test, protected MGridsTest::TShownWindow<ClipGrid> {
  protected:
+  SpreadsheetKeys() : TShownWindow({420, 260}) {}
+
   void SetUp() override {
-    Window.resize(420, 260);
-    Grid = new ClipGrid(&Window);
-    Grid->setGeometry(0, 0, 420, 260);
     Grid->SetOptions(Grid->Options() + MGrids::goEditing);
     Grid->Fill({1, 1}, {"a\tb", "c\td"});
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    Window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
-    Grid->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowActive());
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
   }
-
-  void TearDown() override { delete Grid; }
 
   static void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
     QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
     QApplication::processEvents();
   }
-
-  QWidget Window;
-  ClipGrid* Grid = nullptr;
 };
 
 TEST_F(SpreadsheetKeys, AreOffByDefault) {
@@ -89,8 +70,8 @@ TEST_F(SpreadsheetKeys, UndoAndRedoKeysDriveTheUndoStack) {
   QUndoStack Stack;
   Grid->SetUndoStack(&Stack);
   int Undone = 0, Redone = 0;
-  Stack.push(new CountingCommand(Undone, Redone));
-  Stack.push(new CountingCommand(Undone, Redone));
+  Stack.push(new MGridsTest::CountingCommand(Undone, Redone));
+  Stack.push(new MGridsTest::CountingCommand(Undone, Redone));
   Press(Qt::Key_Z, Qt::ControlModifier);
   Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Undone, 2);

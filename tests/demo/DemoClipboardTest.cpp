@@ -1,6 +1,7 @@
 // The demo's clipboard and undo buttons, and the spreadsheet keys it turns
 // on, used as a person would.
 
+#include "Counters.h"
 #include "DemoFixture.h"
 
 #include <QClipboard>
@@ -12,16 +13,6 @@ using namespace MGrids;
 namespace {
 
 using namespace DemoTest;
-
-// Counts how often the stack undid and redid it.
-class CountingCommand : public QUndoCommand {
- public:
-  CountingCommand(int& AUndone, int& ARedone) : Undone(AUndone), Redone(ARedone) {}
-  void undo() override { ++Undone; }
-  void redo() override { ++Redone; }
-  int& Undone;
-  int& Redone;
-};
 
 TEST_F(DemoForm, CopyTakesTheMarkedBlockAndPastePutsItAtThePressedCell) {
   Grid().SetCells(1, 1, QStringLiteral("a"));
@@ -56,7 +47,7 @@ TEST_F(DemoForm, UndoAndRedoButtonsWorkTheGridsUndoStack) {
   EXPECT_FALSE(Form.UndoButton->isEnabled());
   EXPECT_FALSE(Form.RedoButton->isEnabled());
   int Undone = 0, Redone = 0;
-  Form.UndoStack->push(new CountingCommand(Undone, Redone));
+  Form.UndoStack->push(new MGridsTest::CountingCommand(Undone, Redone));
   EXPECT_TRUE(Form.UndoButton->isEnabled());
   QTest::mouseClick(Form.UndoButton, Qt::LeftButton);
   EXPECT_EQ(Undone, 1);

@@ -6,6 +6,7 @@
 
 #include "MGrids.h"
 #include "Printers.h"
+#include "ShownWindow.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -53,28 +54,19 @@ class EditGrid : public MGrids::TMStringGrid {
   int EditorMaxLength() override { return MaxLength ? MaxLength() : TMStringGrid::EditorMaxLength(); }
 };
 
-class EditingFixture : public testing::Test {
+class EditingFixture : public testing::Test, protected MGridsTest::TShownWindow<EditGrid> {
  protected:
+  EditingFixture() : TShownWindow({420, 200}, {420, 260}) {}
+
   void SetUp() override {
-    Window.resize(420, 260);
-    Grid = new EditGrid(&Window);
-    Grid->setGeometry(0, 0, 420, 200);
     Grid->SetOptions(Grid->Options() + MGrids::goEditing);
     Other = new QLineEdit(&Window);
     Other->setGeometry(0, 210, 200, 24);
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    Window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
-    Grid->setFocus();
+    ASSERT_TRUE(ShowActive());
     Settle();
     Grid->OnEnter = [this](Platform::TObject*) { ++Enters; };
     Grid->OnExit = [this](Platform::TObject*) { ++Exits; };
   }
-
-  // The grid goes before its window: closing the window moves the focus,
-  // which must not reach handlers that captured a finished test's locals.
-  void TearDown() override { delete Grid; }
 
   // Runs what was posted (a typed character waiting for the editor) and
   // pending paints.
@@ -105,8 +97,6 @@ class EditingFixture : public testing::Test {
   }
   TRect EditorRect() const { return TRect::FromQRect(Editor()->geometry()); }
 
-  QWidget Window;
-  EditGrid* Grid = nullptr;
   QLineEdit* Other = nullptr;
   // How often the grid was entered and left since the set-up.
   int Enters = 0;

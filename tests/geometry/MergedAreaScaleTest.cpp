@@ -1,18 +1,15 @@
-// Measuring a merged area of default-sized lines costs the same however many
-// lines it spans or lie between it and the view: a tall (or wide) area far
-// scrolled is measured exactly and as fast as a small one.
+// A merged area of default-sized lines is measured exactly however many lines
+// it spans or lie between it and the view: a tall (or wide) area far
+// scrolled as well as a small one. That it costs no more than the small one
+// is MergedAreaBench's to measure.
 
 #include "GeometryGrid.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-
 namespace {
 
 using namespace GeometryTest;
-using Clock = std::chrono::steady_clock;
 
 struct TScaleCase {
   const char* Name;
@@ -28,27 +25,10 @@ void PrintTo(const TScaleCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class MergedAreaScaleTest : public testing::TestWithParam<TScaleCase> {
  protected:
-  // The best of a few rounds of many measurements, so that other work on the
-  // machine does not decide the comparison.
-  Clock::duration TimeToMeasure(const TGridRect& Area) {
-    constexpr int Rounds = 5;
-    constexpr int Calls = 2000;
-    Grid.IsMergedCell(Area.Left, Area.Top);
-    Clock::duration Best = Clock::duration::max();
-    for (int Round = 0; Round < Rounds; ++Round) {
-      const Clock::time_point Start = Clock::now();
-      TRect R;
-      for (int Call = 0; Call < Calls; ++Call)
-        Grid.MergedAreaRect(MGrids::TGridMetrics{}, false, Grid.LeftCol(), Grid.TopRow(), R);
-      Best = std::min(Best, Clock::now() - Start);
-    }
-    return Best;
-  }
-
   GeometryGrid Grid;
 };
 
-TEST_P(MergedAreaScaleTest, ALongAreaFarScrolledIsMeasuredExactlyAndAsFastAsAShortOne) {
+TEST_P(MergedAreaScaleTest, ALongAreaFarScrolledIsMeasuredExactly) {
   const TScaleCase& C = GetParam();
   Grid.SetColCount(C.Counts.X);
   Grid.SetRowCount(C.Counts.Y);
@@ -59,12 +39,6 @@ TEST_P(MergedAreaScaleTest, ALongAreaFarScrolledIsMeasuredExactlyAndAsFastAsASho
 
   EXPECT_EQ(Grid.AreaRectOf(C.LongArea.Left, C.LongArea.Top), C.LongRect);
   EXPECT_EQ(Grid.AreaRectOf(C.ShortArea.Left, C.ShortArea.Top), C.ShortRect);
-
-  const Clock::duration Long = TimeToMeasure(C.LongArea);
-  const Clock::duration Short = TimeToMeasure(C.ShortArea);
-  EXPECT_LE(Long, 4 * Short + std::chrono::milliseconds(2))
-      << "long " << std::chrono::duration<double, std::milli>(Long).count() << " ms, short "
-      << std::chrono::duration<double, std::milli>(Short).count() << " ms";
 }
 
 // 100,000 lines scrolled to their middle on a grid of 1,000,000: 50,000 lines

@@ -7,6 +7,7 @@
 #include "MGrids.h"
 #include "OnScreen.h"
 #include "Printers.h"
+#include "ShownWindow.h"
 #include "WindowTests.h"
 
 #include <gtest/gtest.h>
@@ -80,19 +81,18 @@ inline TWindowOperation TimerKill() {
 }
 
 template <typename TGrid>
-class ShownMouseGridOf {
+class ShownMouseGridOf : public MGridsTest::TShownWindow<TGrid> {
+  using Base = MGridsTest::TShownWindow<TGrid>;
+
  public:
+  using Base::Grid;
+  using Base::Window;
+
   // Client size Width x Height: no border, no scroll bars.
-  explicit ShownMouseGridOf(int Width = 420, int Height = 200) {
-    Grid = new TGrid(&Window);
-    Grid->SetBorderStyle(Platform::bsNone);
-    Grid->SetScrollBars(Platform::ssNone);
-    Grid->setGeometry(0, 0, Width, Height);
-    Window.resize(Width + Margin, Height + Margin);
-    Window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    Window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
+  explicit ShownMouseGridOf(int Width = 420, int Height = 200)
+      : Base({Width, Height}, {Width + Margin, Height + Margin}) {
+    this->WithoutFrame();
+    EXPECT_TRUE(this->ShowActive());
     // The pointer starts away from the window, so the first hover is a move
     // wherever the last test left it.
     QCursor::setPos(Window.frameGeometry().bottomRight() + QPoint(50, 50));
@@ -149,8 +149,6 @@ class ShownMouseGridOf {
   }
 
   static constexpr int Margin = 60;
-  QWidget Window;
-  TGrid* Grid = nullptr;
   std::map<std::pair<int, int>, MGrids::TGridDrawState> DrawStates;
 };
 

@@ -3,6 +3,7 @@
 
 #include "MGrids.h"
 #include "Printers.h"
+#include "ShownWindow.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -25,21 +26,16 @@ class SignalGrid : public MGrids::TMStringGrid {
 
 // A shown 20 x 20 string grid with one heading row and column, the current
 // cell at (1, 1) and the area (3, 3)-(4, 5) merged.
-class QtSignalsTest : public testing::Test {
+class QtSignalsTest : public testing::Test, protected TShownWindow<SignalGrid> {
  protected:
+  QtSignalsTest() : TShownWindow({300, 200}) {}
+
   void SetUp() override {
-    Window.resize(300, 200);
-    Grid = new SignalGrid(&Window);
-    Grid->setGeometry(0, 0, 300, 200);
     Grid->SetColCount(20);
     Grid->SetRowCount(20);
     ASSERT_EQ(Grid->MergeCells(3, 3, 4, 5), 0);
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_TRUE(Show());
   }
-
-  QWidget Window;
-  SignalGrid* Grid = nullptr;
 };
 
 struct TSignalCase {

@@ -115,7 +115,7 @@ TEST_F(DrawingStyles, SelectedCellsAreHighlighted) {
   Grid().SetDrawingStyle(gdsClassic);
   for (const auto& Case : Cases) {
     Grid().SetOptions(DefaultGridOptions + Case.Extra);
-    if (Case.Active) Shown.Activate();
+    if (Case.Active) EXPECT_TRUE(Shown.Activate());
     Grid().SetSelection(MakeGridRect(1, 1, 2, 2));
     const QImage Image = Shown.Shot();
     EXPECT_EQ(Image.pixel(100, 35), Highlight) << Case.Name;
@@ -153,7 +153,7 @@ TEST_F(DrawingStyles, ThemedBeforeWindows6UsesTheOlderColorsAndAClassicHighlight
 TEST_F(DrawingStyles, WithoutDefaultDrawingOnlyTheCellEventDraws) {
   Grid().SetDrawingStyle(gdsClassic);
   Grid().SetDefaultDrawing(false);
-  Shown.Activate();
+  EXPECT_TRUE(Shown.Activate());
   Shown.FillCell(1, 1, Platform::clRed);  // the current cell
   const QImage Image = Shown.Shot();
   // Fixed cell: no background, no edges; scrolled cell: no background.
@@ -194,7 +194,9 @@ TEST_F(DrawingStyles, Screenshots) {
   } Styles[] = {{gdsClassic, "classic"}, {gdsThemed, "themed"}, {gdsGradient, "gradient"}};
   for (const auto& Style : Styles) {
     Grid().SetDrawingStyle(Style.Style);
-    SaveScreenshot(Shown.Shot(), QStringLiteral("painting-style-%1").arg(QLatin1String(Style.Name)));
+    const QImage Image = Shown.Shot();
+    SaveScreenshot(Image, QStringLiteral("painting-style-%1").arg(QLatin1String(Style.Name)));
+    EXPECT_TRUE(Shown.ShowsScreenshotScene(Image)) << Style.Name;
   }
 }
 

@@ -1,13 +1,14 @@
 // Sizes at the ends of the int range on a shown string grid: it paints,
-// scrolls, merges and splits in moments, in every drawing style and both
-// directions, keeps the sizes as they were set, and its pixel arithmetic
-// never overflows (a sanitizer build reports nothing).
+// scrolls, merges and splits drawing no more than its view shows, in every
+// drawing style and both directions, keeps the sizes as they were set, and
+// its pixel arithmetic never overflows (a sanitizer build reports nothing).
+// How long they take is LimitsBench's to measure.
 
-#include "ShownGrid.h"
+#include "Counters.h"
+#include "ShownWindow.h"
 
 #include "platform/Themes.h"
 
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -76,30 +77,42 @@ void Exercise(TMStringGrid& Grid) {
   (void)Grid.grab();
 }
 
+// Runs Action on a shown grid; fails when its paints drew more cells than
+// the view has pixels, as a paint that walked the lines off the view, or
+// the lines that take no room, would.
+testing::AssertionResult PaintsOnlyWhatTheViewShows(TMStringGrid& Grid, const std::function<void()>& Action) {
+  int Cells = 0;
+  Grid.OnDrawCell = [&Cells](Platform::TObject*, int, int, TRect, TGridDrawState) { ++Cells; };
+  PaintCounter Paints;
+  Paints.Watch(Grid.viewport());
+  Action();
+  Grid.OnDrawCell = nullptr;
+  const int ViewPixels = Grid.viewport()->width() * Grid.viewport()->height();
+  if (Cells <= Paints.Paints * ViewPixels) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << Cells << " cells drawn by " << Paints.Paints
+                                     << " paints of a view of " << ViewPixels << " pixels";
+}
+
 TEST(ExtremeSizes, AShownGridPaintsAndScrollsWithSizesAtTheIntLimits) {
   Platform::SetThemeControlOverride(true);
   for (const TExtremeSize& Size : Sizes) {
     for (const TLook& Look : Looks) {
       SCOPED_TRACE(testing::Message()
                    << Size.Name << ", style " << Look.Style << (Look.RightToLeft ? ", right to left" : ""));
-      QWidget Window;
-      auto* Grid = new TMStringGrid(&Window);
-      Grid->setGeometry(0, 0, 300, 190);
-      Window.resize(300, 190);
+      TShownWindow<TMStringGrid> Shown({300, 190});
+      TMStringGrid* Grid = Shown.Grid;
       Grid->SetColCount(8);
       Grid->SetRowCount(8);
       Grid->SetDrawingStyle(Look.Style);
       if (Look.RightToLeft) Grid->setLayoutDirection(Qt::RightToLeft);
       for (int Col = 0; Col < 8; ++Col)
         for (int Row = 0; Row < 8; ++Row) Grid->SetCells(Col, Row, QStringLiteral("%1,%2").arg(Col).arg(Row));
-      Window.show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+      ASSERT_TRUE(Shown.Show());
       Grid->setFocus();
-      QElapsedTimer Clock;
-      Clock.start();
-      Size.Apply(*Grid);
-      Exercise(*Grid);
-      EXPECT_LT(Clock.elapsed(), 2000);
+      EXPECT_TRUE(PaintsOnlyWhatTheViewShows(*Grid, [&] {
+        Size.Apply(*Grid);
+        Exercise(*Grid);
+      }));
       EXPECT_TRUE(Size.Kept(*Grid));
       EXPECT_EQ(Grid->Cells(3, 3), "3,3");
     }
@@ -109,8 +122,8 @@ TEST(ExtremeSizes, AShownGridPaintsAndScrollsWithSizesAtTheIntLimits) {
 
 // Lines of no size, or of a size the grid line takes back, on a grid of two
 // billion lines: nothing carries a walk over the lines to the view's edge,
-// and still a paint and what a person does next take moments.
-TEST(ExtremeSizes, LinesThatTakeNoRoomOnAHugeGridPaintInMoments) {
+// and still a paint and what a person does next draw only what shows.
+TEST(ExtremeSizes, LinesThatTakeNoRoomOnAHugeGridPaintOnlyWhatShows) {
   const std::pair<const char*, std::function<void(TMStringGrid&)>> Cases[] = {
       {"no width, no lines",
        [](TMStringGrid& G) {
@@ -150,24 +163,20 @@ TEST(ExtremeSizes, LinesThatTakeNoRoomOnAHugeGridPaintInMoments) {
   };
   for (const auto& [Name, Apply] : Cases) {
     SCOPED_TRACE(Name);
-    QWidget Window;
-    auto* Grid = new TMStringGrid(&Window);
-    Grid->setGeometry(0, 0, 300, 190);
-    Window.resize(300, 190);
+    TShownWindow<TMStringGrid> Shown({300, 190});
+    TMStringGrid* Grid = Shown.Grid;
     Grid->SetColCount(INT_MAX);
     Grid->SetRowCount(INT_MAX);
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_TRUE(Shown.Show());
     Grid->setFocus();
-    QElapsedTimer Clock;
-    Clock.start();
-    Apply(*Grid);
-    Exercise(*Grid);
-    for (QScrollBar* Bar : {Grid->verticalScrollBar(), Grid->horizontalScrollBar()})
-      for (const auto Action : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderPageStepAdd,
-                                QAbstractSlider::SliderSingleStepSub})
-        Bar->triggerAction(Action);
-    EXPECT_LT(Clock.elapsed(), 2000);
+    EXPECT_TRUE(PaintsOnlyWhatTheViewShows(*Grid, [&] {
+      Apply(*Grid);
+      Exercise(*Grid);
+      for (QScrollBar* Bar : {Grid->verticalScrollBar(), Grid->horizontalScrollBar()})
+        for (const auto Action : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderPageStepAdd,
+                                  QAbstractSlider::SliderSingleStepSub})
+          Bar->triggerAction(Action);
+    }));
   }
 }
 

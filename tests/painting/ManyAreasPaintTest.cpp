@@ -1,30 +1,14 @@
-// A grid whose every cell is merged paints as fast while the left button is
-// held, or the editor is open, as at any other time: only the areas on
-// screen are kept out of the grid lines, not every area of the grid.
+// A grid whose every cell is merged paints the same cells while the left
+// button is held, or the editor is open, as at any other time. How long such
+// a paint takes (only the areas on screen are kept out of the grid lines,
+// not every area of the grid) is MergedAreaBench's to measure.
 
 #include "ShownGrid.h"
-
-#include <algorithm>
-#include <chrono>
 
 namespace MGridsTest {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The best of a few rounds, so that other work on the machine does not
-// decide the comparison.
-Clock::duration BestPaintTime(ShownGrid& Shown) {
-  Clock::duration Best = Clock::duration::max();
-  for (int Round = 0; Round < 5; ++Round) {
-    const Clock::time_point Start = Clock::now();
-    for (int Paint = 0; Paint < 3; ++Paint) (void)Shown.Shot();
-    Best = std::min(Best, Clock::now() - Start);
-  }
-  return Best;
-}
-
-TEST(ManyAreasPaint, HoldingTheButtonOrEditingDoesNotWalkEveryArea) {
+TEST(ManyAreasPaint, HoldingTheButtonOrEditingPaintsWhatAPlainPaintDoes) {
   ShownGrid Shown(1600, 900);
   PaintGrid& Grid = *Shown.Grid;
   Grid.SetColCount(1001);
@@ -35,15 +19,17 @@ TEST(ManyAreasPaint, HoldingTheButtonOrEditingDoesNotWalkEveryArea) {
   Grid.show();
   Grid.SetLeftCol(400);
   Grid.SetTopRow(400);
-  const Clock::duration Plain = BestPaintTime(Shown);
+  const QImage Plain = Shown.Shot();
+  const int PlainCells = Shown.CellsDrawn();
   Grid.FMouseButtonLeft = true;
-  const Clock::duration Held = BestPaintTime(Shown);
+  const QImage Held = Shown.Shot();
+  EXPECT_EQ(Shown.CellsDrawn(), PlainCells);
+  EXPECT_EQ(Held, Plain);
   Grid.FMouseButtonLeft = false;
   Grid.FEditorMode = true;
-  const Clock::duration Editing = BestPaintTime(Shown);
-  // Walking all 250,000 areas made such a paint over twenty times slower.
-  EXPECT_LT(Held, 3 * Plain);
-  EXPECT_LT(Editing, 3 * Plain);
+  const QImage Editing = Shown.Shot();
+  EXPECT_EQ(Shown.CellsDrawn(), PlainCells);
+  EXPECT_EQ(Editing, Plain);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class MergedPainting : public ::testing::Test {
 
 TEST_F(MergedPainting, AreaInScrollingRegionIsOneCellWithOneFocusRectangle) {
   Grid().MergeCells(2, 2, 3, 3);
-  Shown.Activate();
+  EXPECT_TRUE(Shown.Activate());
   Grid().GoToCell(2, 2, true);
   const TRect Area{130, 50, 259, 99};
 

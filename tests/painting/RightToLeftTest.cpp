@@ -42,7 +42,9 @@ TEST_F(RightToLeft, ColumnZeroIsAtTheRightEdgeAndTheEventDrawsUnmirrored) {
 
 TEST_F(RightToLeft, Screenshot) {
   Shown.StageScreenshotScene();
-  SaveScreenshot(Shown.Shot(), QStringLiteral("painting-right-to-left"));
+  const QImage Image = Shown.Shot();
+  SaveScreenshot(Image, QStringLiteral("painting-right-to-left"));
+  EXPECT_TRUE(Shown.ShowsScreenshotScene(Image));
 }
 
 TEST_F(RightToLeft, AnExceptionWhileDrawingACellLeavesGeometryMirrored) {

@@ -1,14 +1,13 @@
 // Themed cells whatever the view cuts off: a highlighted cell that the
 // view's edge cuts draws the same pixels as when it shows whole, so
 // scrolling it into view leaves nothing a fresh paint would not draw; and a
-// heading far larger than the view costs what the view shows.
+// heading far larger than the view is drawn as what the view shows of it
+// (how long that takes is LimitsBench's to measure).
 
 #include "OnScreen.h"
 #include "ShownGrid.h"
 
 #include "platform/Themes.h"
-
-#include <QElapsedTimer>
 
 #include <optional>
 
@@ -67,19 +66,20 @@ const THugeHeading HugeHeadings[] = {
      }},
 };
 
-TEST_F(ThemedClipping, AHugeHeadingPaintsInTheTimeOfTheView) {
+TEST_F(ThemedClipping, AHugeHeadingPaintsOnlyTheCellsOfTheView) {
+  // Cells of the default 64 x 24 that a 300 x 190 view holds, cut ones too.
+  constexpr int ViewCells = 5 * 8;
   for (const THugeHeading& Heading : HugeHeadings) {
     SCOPED_TRACE(Heading.Name);
     ShownGrid Shown(300, 190);
     PaintGrid& Grid = *Shown.Grid;
     Grid.SetDrawingStyle(gdsThemed);
     Heading.Build(Grid);
-    QElapsedTimer Clock;
-    Clock.start();
     const QImage Image = Shown.Shot();
+    EXPECT_LE(Shown.CellsDrawn(), ViewCells);
     Grid.SetLeftCol(2);
     (void)Shown.Shot();
-    EXPECT_LT(Clock.elapsed(), 1000);
+    EXPECT_LE(Shown.CellsDrawn(), ViewCells);
     // The heading still shows as a themed header does, not as the window.
     EXPECT_NE(Image.pixel(30, 10), Rgb(Platform::ThemedListViewFillColor(&Grid)));
   }

@@ -29,7 +29,7 @@ class KeyCodeTest : public testing::TestWithParam<TKeyCodeCase> {};
 TEST_P(KeyCodeTest, ReachesOnKeyDownWithItsCode) {
   const TKeyCodeCase& C = GetParam();
   ShownGrid Shown;
-  Shown.Activate();
+  EXPECT_TRUE(Shown.Activate());
   std::vector<Word> Seen;
   // QTest presses Shift itself before a shifted key.
   Shown.Grid->OnKeyDown = [&](TObject*, Word& Key, TShiftState) {
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KeyCodes, AKeyQtCannotNameReachesNoHandler) {
   ShownGrid Shown;
-  Shown.Activate();
+  EXPECT_TRUE(Shown.Activate());
   int Calls = 0;
   Shown.Grid->OnKeyDown = [&](TObject*, Word&, TShiftState) { ++Calls; };
   QTest::sendKeyEvent(QTest::Click, Shown.Grid, Qt::Key_unknown, QString(), Qt::NoModifier);

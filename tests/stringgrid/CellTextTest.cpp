@@ -225,6 +225,8 @@ TEST(CellText, ANarrowOrInvertedRectangleStillTakesOneCharacterPerLine) {
   }
 }
 
+// The nine box alignments, an edit-control layout and a centred merged area
+// in one picture for a person to look at, each placed where it belongs.
 TEST(CellText, Screenshot) {
   AlignedGrid Shown(4, 5, 120, 60);
   const char* const Names[] = {"top left",     "top centre",  "top right",     "centre left", "centre centre",
@@ -237,8 +239,20 @@ TEST(CellText, Screenshot) {
   ASSERT_EQ(Shown.Grid->MergeCells(0, 3, 3, 4), 0);
   Shown.Grid->SetAreaAlign(0, MGrids::TO_CENTERCENTER);
   Shown.Grid->SetCells(2, 4, QStringLiteral("merged area, centred"));
-  const QString Path = MGridsTest::SaveScreenshot(Shown.Shot(), QStringLiteral("string-grid-alignments"));
+  const QImage Image = Shown.Shot();
+  const QString Path = MGridsTest::SaveScreenshot(Image, QStringLiteral("string-grid-alignments"));
   std::cout << "screenshot: " << Path.toStdString() << "\n";
+
+  const int Height = LineHeight(*Shown.Grid);
+  for (const auto& [Cell, Align] : Shown.Aligns) {
+    const TRect Area = Shown.Grid->CellRect(Cell.first, Cell.second);
+    ExpectPlaced(InkIn(Image, Area), Area, Align, Height);
+  }
+  // A cell the event leaves alone keeps the edit-control layout.
+  const TRect EditControl = Shown.Grid->CellRect(3, 0);
+  ExpectPlaced(InkIn(Image, EditControl), EditControl, MGrids::TO_EDITCONTROL, Height);
+  const TRect Merged = AreaRect(*Shown.Grid, 0, 3, 3, 4);
+  ExpectPlaced(InkIn(Image, Merged), Merged, MGrids::TO_CENTERCENTER, Height);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // frame. Updates through the row and column views paint once, at their end.
 // The tick count is the test's, so a frame passes without sleeping.
 
+#include "Counters.h"
 #include "OnScreen.h"
 #include "StringGridProbe.h"
 
@@ -11,7 +12,6 @@
 #include "platform/FramePacing.h"
 
 #include <QApplication>
-#include <QEvent>
 
 #include <algorithm>
 
@@ -22,24 +22,13 @@ namespace {
 
 using namespace StringGridTest;
 
-class PaintCounter : public QObject {
- public:
-  int Paints = 0;
-
- protected:
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::Paint) ++Paints;
-    return QObject::eventFilter(Watched, Event);
-  }
-};
-
 class PacedRepaint : public testing::Test {
  protected:
   PacedRepaint() : Shown(6, 4, 60, 20) {
     Platform::SetTickCountSource([this] { return Now; });
     Frame = Platform::FrameInterval(Shown.Grid);
     QApplication::processEvents();
-    Shown.Grid->viewport()->installEventFilter(&Counter);
+    Counter.Watch(Shown.Grid->viewport());
     NextFrame();
   }
   ~PacedRepaint() override { Platform::SetTickCountSource({}); }
@@ -60,7 +49,7 @@ class PacedRepaint : public testing::Test {
 
   ShownStringGrid Shown;
   StringGridProbe* Grid = Shown.Grid;
-  PaintCounter Counter;
+  MGridsTest::PaintCounter Counter;
   // Far from zero, and moved by whole frames; a wrap of the tick count is
   // the pacer's own test.
   quint32 Now = 1'000'000;
@@ -111,8 +100,7 @@ TEST_F(PacedRepaint, AHiddenGridPaintsNothingAndShowsTheChangeWhenShown) {
   Grid->SetCells(1, 1, QStringLiteral("hidden"));
   ASSERT_EQ(Grid->MergeCells(2, 2, 3, 3), 0);
   EXPECT_EQ(Counter.Paints, 0);
-  Shown.Window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Shown.Window));
+  ASSERT_TRUE(Shown.Show());
   ExpectScreenIsFresh();
 }
 

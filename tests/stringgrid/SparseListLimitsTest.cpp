@@ -1,7 +1,7 @@
 // The sparse string list at the far end of its index range: shifting items
-// costs what the list holds, not how far apart the items are, and what the
-// "List" writer writes its reader reads back, or the write is refused
-// before a byte goes out.
+// makes room only where items are, not across the gap between them (its
+// time is LimitsBench's to measure), and what the "List" writer writes its
+// reader reads back, or the write is refused before a byte goes out.
 
 #include "mgrids/SparseStorage.h"
 
@@ -9,9 +9,8 @@
 #include "platform/Stream.h"
 
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
-
 #include <climits>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -50,6 +49,32 @@ QByteArray ListStream(const TEntries& Items) {
   return Bytes;
 }
 
+// The sections the list's array has made. A shift that walked the indexes
+// between the items instead of the items themselves would make a section
+// wherever it passed.
+struct TArrayProbe : MGrids::TSparsePointerArray {
+  static std::size_t SectionsOf(const MGrids::TSparsePointerArray& Array) {
+    std::size_t Count = 0;
+    for (const auto& Chunk : Array.*&TArrayProbe::secDir)
+      if (Chunk)
+        for (const auto& Section : *Chunk) Count += Section != nullptr;
+    return Count;
+  }
+};
+
+struct TListProbe : MGrids::TSparseList {
+  static std::size_t SectionsOf(const TStringSparseList& List) {
+    return TArrayProbe::SectionsOf(*(List.List().*&TListProbe::FList));
+  }
+};
+
+// How many sections the indexes [First, First + Count) fall in.
+std::set<int> SectionsOfRange(int First, int Count, int SectionSize) {
+  std::set<int> Sections;
+  for (int Index = First; Index < First + Count; ++Index) Sections.insert(Index / SectionSize);
+  return Sections;
+}
+
 void ReadInto(TStringSparseList& List, const QByteArray& Bytes) {
   TReader Reader(Bytes);
   Reader.ReadProperties(List);
@@ -63,10 +88,7 @@ TEST(SparseListLimits, InsertingBelowAFarItemCostsTheItemsNotTheGap) {
     TStringSparseList List(Quantum);
     TEntries Stream{{MaxStreamedLines - 1, "far"}};
     for (int I = 0; I < Inserts; ++I) Stream.emplace_back(0, QString::number(I));
-    QElapsedTimer Clock;
-    Clock.start();
     ReadInto(List, ListStream(Stream));
-    EXPECT_LT(Clock.elapsed(), 1000);
 
     // Every insert at 0 moved what was there one place up.
     TEntries Expected;
@@ -75,11 +97,15 @@ TEST(SparseListLimits, InsertingBelowAFarItemCostsTheItemsNotTheGap) {
     EXPECT_EQ(Entries(List), Expected);
     EXPECT_EQ(List.Count(), MaxStreamedLines + Inserts);
 
-    Clock.restart();
     for (int I = 0; I < Inserts; ++I) List.Delete(0);
-    EXPECT_LT(Clock.elapsed(), 1000);
     EXPECT_EQ(Entries(List), (TEntries{{MaxStreamedLines - 1, "far"}}));
     EXPECT_EQ(List.Count(), MaxStreamedLines);
+
+    // Only where items were: the near ones, and the far one on its way up.
+    const int SectionSize = Quantum == SPASmall ? 16 : 256;
+    std::set<int> Touched = SectionsOfRange(0, Inserts, SectionSize);
+    Touched.merge(SectionsOfRange(MaxStreamedLines - 1, Inserts + 1, SectionSize));
+    EXPECT_EQ(TListProbe::SectionsOf(List), Touched.size());
   }
 }
 

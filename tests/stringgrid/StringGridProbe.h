@@ -5,6 +5,7 @@
 
 #include "MGrids.h"
 #include "ShownGrid.h"
+#include "ShownWindow.h"
 #include "TestGrid.h"
 
 #include <gtest/gtest.h>
@@ -63,10 +64,10 @@ std::string MessageOf(F&& Action) {
 
 // A string grid without frame in a shown window, with cells large enough to
 // tell the alignments apart.
-class ShownStringGrid {
+class ShownStringGrid : public MGridsTest::TShownWindow<StringGridProbe> {
  public:
-  ShownStringGrid(int ColCount, int RowCount, int ColWidth, int RowHeight) {
-    Grid = new StringGridProbe(&Window);
+  ShownStringGrid(int ColCount, int RowCount, int ColWidth, int RowHeight)
+      : TShownWindow({ColCount * (ColWidth + 1), RowCount * (RowHeight + 1)}) {
     Grid->SetBorderStyle(Platform::bsNone);
     Grid->SetColCount(ColCount);
     // The current cell is drawn highlighted, which would hide its text: it
@@ -78,12 +79,7 @@ class ShownStringGrid {
     Grid->SetDefaultRowHeight(RowHeight);
     Grid->SetRowHeights(RowCount, 0);
     Grid->SetRow(RowCount);
-    const int Width = ColCount * (ColWidth + 1);
-    const int Height = RowCount * (RowHeight + 1);
-    Grid->setGeometry(0, 0, Width, Height);
-    Window.resize(Width, Height);
-    Window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    EXPECT_TRUE(Show());
   }
 
   QImage Shot() {
@@ -93,9 +89,6 @@ class ShownStringGrid {
     Grid->viewport()->render(&Image);
     return Image;
   }
-
-  QWidget Window;
-  StringGridProbe* Grid = nullptr;
 };
 
 // Text is drawn black on light cells between light lines: ink is what is dark.

@@ -6,14 +6,12 @@
 #include "Artifacts.h"
 #include "MGrids.h"
 #include "Printers.h"
+#include "ShownWindow.h"
 
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QImage>
-#include <QTest>
-#include <QWidget>
 
 #include <functional>
 #include <map>
@@ -50,7 +48,17 @@ inline constexpr QRgb Unpainted = 0xFFFF00FF;
 
 inline QRgb Rgb(Platform::TColor Color) { return Platform::ToQColor(Color).rgb(); }
 
-class ShownGrid {
+// How many pixels of R (half-open) satisfy Test.
+template <typename F>
+int CountPixels(const QImage& Image, const MGrids::TRect& R, F&& Test) {
+  int Count = 0;
+  for (int Y = R.Top; Y < R.Bottom; ++Y)
+    for (int X = R.Left; X < R.Right; ++X)
+      if (Test(Image.pixel(X, Y))) ++Count;
+  return Count;
+}
+
+class ShownGrid : public TShownWindow<PaintGrid> {
  public:
   struct TDrawn {
     int Calls = 0;
@@ -58,15 +66,9 @@ class ShownGrid {
     MGrids::TGridDrawState State;
   };
 
-  ShownGrid(int Width = 420, int Height = 200) {
-    Grid = new PaintGrid(&Window);
-    // No border and no scroll bars: the client area is the whole widget.
-    Grid->SetBorderStyle(Platform::bsNone);
-    Grid->SetScrollBars(Platform::ssNone);
-    Grid->setGeometry(0, 0, Width, Height);
-    Window.resize(Width, Height);
-    Window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  ShownGrid(int Width = 420, int Height = 200) : TShownWindow({Width, Height}) {
+    WithoutFrame();
+    EXPECT_TRUE(Show());
     // Showing may hand the grid the focus; a test that wants an active grid
     // says so with Activate.
     Grid->clearFocus();
@@ -80,13 +82,6 @@ class ShownGrid {
       Cell.State = State;
       if (Draw) Draw(ACol, ARow, Rect, State);
     };
-  }
-
-  // Makes the grid the focused control of the active window.
-  void Activate() {
-    Window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
-    Grid->setFocus();
   }
 
   // Paints the client area into an image; the draw record starts afresh.
@@ -104,6 +99,15 @@ class ShownGrid {
   int Calls(int ACol, int ARow) const {
     const auto Found = Drawn.find({ACol, ARow});
     return Found == Drawn.end() ? 0 : Found->second.Calls;
+  }
+
+  // How many cells the paints since the last Shot drew: a paint that walks
+  // lines off the view, or lines that take no room, draws more than the
+  // view holds.
+  int CellsDrawn() const {
+    int Count = 0;
+    for (const auto& Cell : Drawn) Count += Cell.second.Calls;
+    return Count;
   }
 
   // Writes "column,row" into every cell, centred, the way a person would
@@ -127,6 +131,37 @@ class ShownGrid {
     LabelCells();
   }
 
+  // Whether Image, the last Shot of the staged scene, shows it: the merged
+  // areas without the grid lines between their cells, the selection in
+  // another colour than the cells around it, and the labels. Positions come
+  // from the rectangles the cells were drawn with, so the check holds right
+  // to left and in every drawing style.
+  testing::AssertionResult ShowsScreenshotScene(const QImage& Image) {
+    // The area (2, 3)-(3, 4) is drawn once, as its bottom-right cell; rows
+    // are 24 pixels high, so its cells' line would lie 24 below its top.
+    const MGrids::TRect Area = At(3, 4).Rect;
+    const int X = Area.Left + 10;
+    if (Image.pixel(X, Area.Top + 24) != Image.pixel(X, Area.Top + 20))
+      return testing::AssertionFailure() << "a grid line crosses the merged area";
+    const MGrids::TRect Below = At(2, 5).Rect;
+    if (Image.pixel(Below.Left + 10, Below.Bottom) == Image.pixel(Below.Left + 10, Below.Bottom - 4))
+      return testing::AssertionFailure() << "no grid line below a plain cell";
+    // The heading area (1, 0)-(2, 0): columns are 64 wide; its label is
+    // centred at the top, over where the line would be.
+    const MGrids::TRect Heading = At(2, 0).Rect;
+    const int Y = Heading.Bottom - 3;
+    if (Image.pixel(Heading.Left + 64, Y) != Image.pixel(Heading.Left + 60, Y))
+      return testing::AssertionFailure() << "a grid line crosses the heading area";
+    const MGrids::TRect Selected = At(4, 1).Rect;
+    const MGrids::TRect Plain = At(4, 3).Rect;
+    if (Image.pixel(Selected.Left + 3, Selected.Bottom - 3) == Image.pixel(Plain.Left + 3, Plain.Bottom - 3))
+      return testing::AssertionFailure() << "the selection looks like the cells around it";
+    const auto IsInk = [](QRgb Pixel) { return qGray(Pixel) < 128; };
+    if (CountPixels(Image, At(5, 6).Rect, IsInk) == 0)
+      return testing::AssertionFailure() << "a label is missing";
+    return testing::AssertionSuccess();
+  }
+
   // Fills the rectangle OnDrawCell receives for the cell with Color.
   void FillCell(int ACol, int ARow, Platform::TColor Color) {
     Draw = [this, ACol, ARow, Color](int C, int R, MGrids::TRect Rect, MGrids::TGridDrawState) {
@@ -136,20 +171,8 @@ class ShownGrid {
     };
   }
 
-  QWidget Window;
-  PaintGrid* Grid = nullptr;
   std::map<std::pair<int, int>, TDrawn> Drawn;
   std::function<void(int, int, MGrids::TRect, MGrids::TGridDrawState)> Draw;
 };
-
-// How many pixels of R (half-open) satisfy Test.
-template <typename F>
-int CountPixels(const QImage& Image, const MGrids::TRect& R, F&& Test) {
-  int Count = 0;
-  for (int Y = R.Top; Y < R.Bottom; ++Y)
-    for (int X = R.Left; X < R.Right; ++X)
-      if (Test(Image.pixel(X, Y))) ++Count;
-  return Count;
-}
 
 }  // namespace MGridsTest

@@ -5,6 +5,7 @@
 
 #include "MGrids.h"
 #include "Printers.h"
+#include "ShownWindow.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -80,25 +81,18 @@ inline TUndoState StateOf(UndoGrid& Grid, int Cols, int Rows) {
   return S;
 }
 
-class UndoFixture : public testing::Test {
+class UndoFixture : public testing::Test, protected MGridsTest::TShownWindow<UndoGrid> {
  protected:
+  UndoFixture() : TShownWindow({640, 420}) {}
+
   void SetUp() override {
-    Window.resize(640, 420);
-    Grid = new UndoGrid(&Window);
-    Grid->setGeometry(0, 0, 640, 420);
     Grid->SetOptions(Grid->Options() + MGrids::TGridOptions{MGrids::goEditing, MGrids::goColMoving,
                                                             MGrids::goRowMoving, MGrids::goRangeSelect});
     Grid->SetColCount(8);
     Grid->SetRowCount(10);
     Grid->SetUndoStack(&Stack);
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    Window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
-    Grid->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowActive());
   }
-  void TearDown() override { delete Grid; }
 
   // Types Text at the current cell as a person does, then Enter, which
   // commits it and closes the editor.
@@ -111,8 +105,6 @@ class UndoFixture : public testing::Test {
   TUndoState State() { return StateOf(*Grid, StateCols, 16); }
 
   QUndoStack Stack;
-  QWidget Window;
-  UndoGrid* Grid = nullptr;
 };
 
 }  // namespace UndoTest
