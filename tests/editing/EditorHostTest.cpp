@@ -239,6 +239,23 @@ TEST_F(EditorHost, LengthLimitCutsTypingAndPasting) {
   EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("abcX"));
 }
 
+// A cell already at the limit: what is typed takes the place of the
+// selected text instead of being refused for the text's length.
+TEST_F(EditorHost, LengthLimitLetsTypingReplaceTheSelectionOfAFullCell) {
+  Grid->SetCells(1, 1, QStringLiteral("abcd"));
+  Grid->MaxLength = [] { return 4; };
+  Type(QStringLiteral("x"));
+  EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("x")) << "the whole loaded text was selected";
+
+  Grid->SetCells(1, 1, QStringLiteral("abcd"));
+  QTextCursor Cursor = Editor()->textCursor();
+  Cursor.setPosition(1);
+  Cursor.setPosition(3, QTextCursor::KeepAnchor);
+  Editor()->setTextCursor(Cursor);
+  Type(QStringLiteral("XYZ"));
+  EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("aXYd")) << "two characters selected make room for two";
+}
+
 TEST_F(EditorHost, DrawGridEventsSupplyAndReceiveTheText) {
   QString Stored;
   // Gone before Stored, whose handler the grid's closing would call.
