@@ -532,6 +532,9 @@ class TMCustomGrid : public Platform::TCustomControl {
  private:
   // Splits every area meeting Block; whether any area went.
   bool SplitAreasIn(const TGridRect& Block);
+  // Runs Change on the merged areas meeting Block as one recorded step and
+  // repaints; an open editor follows the current cell's new area.
+  void ChangeAreas(const char* ActionSource, const TGridRect& Block, const std::function<void()>& Change);
   // Property writes: a refused value is handed to the application's handler
   // rather than thrown through Qt.
   void WriteColCount(int Value);
@@ -776,6 +779,8 @@ class TMStringGrid : public TMDrawGrid {
   TStringSparseList& RowStore(int ARow);
   TMStringGridStrings& ViewFor(int Index, bool IsCol);
   void CellChanged(int ACol, int ARow);
+  // The cell whose text Cell shows: the top-left cell of its merged area.
+  TGridCoord ShownTextCell(TGridCoord Cell) const;
   void SetCellsUpdating(bool Updating);
   void BeginEditUpdate() { ++FEditUpdate; }
   void EndEditUpdate() { --FEditUpdate; }

@@ -152,11 +152,16 @@ TEST_F(EditorHost, WritingTheCurrentCellReloadsTheOpenEditor) {
   EXPECT_EQ(EditorText(), QStringLiteral("from code"));
 }
 
+// A refused commit leaves the typed text with the editor, which offers it
+// again when it hides.
 TEST_F(EditorHost, AFailingCommitStillHidesTheEditorAndForgetsItsCell) {
   Press(Qt::Key_F2);
   Grid->OnSetEditText = [](Platform::TObject*, int, int, const QString&) {
     throw std::runtime_error("refused");
   };
+  Platform::SetApplicationExceptionHandler([](const std::exception&) {});
+  Type(QStringLiteral("a"));
+  Platform::SetApplicationExceptionHandler({});
   EXPECT_THROW(Grid->HideInplaceEditor(), std::runtime_error);
   EXPECT_FALSE(EditorShown());
   EXPECT_EQ(Grid->FInplaceCol, -1);

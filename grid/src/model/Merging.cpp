@@ -32,10 +32,9 @@ int TMCustomGrid::MergeCells(int ALeft, int ATop, int ARight, int ABottom) {
   // wholly in the fixed rows; it never reaches from them into scrolled cells.
   if (IsFixedCell(ALeft, ATop) && !IsFixedCell(ARight, ABottom)) return 2;
   const TGridRect Block = MakeGridRect(ALeft, ATop, ARight, ABottom);
-  RecordAreaChange(QT_TR_NOOP("Merge Cells"), Block, [&] {
+  ChangeAreas(QT_TR_NOOP("Merge Cells"), Block, [&] {
     SplitAreasIn(Block);
     FMergedObjects->AddArea(Block);
-    Refresh();
   });
   Q_EMIT mergedAreasChanged();
   return 0;
@@ -43,6 +42,18 @@ int TMCustomGrid::MergeCells(int ALeft, int ATop, int ARight, int ABottom) {
 
 int TMCustomGrid::MergeCells(const TGridRect& ASelection) {
   return MergeCells(ASelection.Left, ASelection.Top, ASelection.Right, ASelection.Bottom);
+}
+
+void TMCustomGrid::ChangeAreas(const char* ActionSource, const TGridRect& Block,
+                               const std::function<void()>& Change) {
+  const TGridRect CurrentArea = MergedAreaAt(FCurrent.X, FCurrent.Y);
+  RecordAreaChange(ActionSource, Block, [&] {
+    Change();
+    Refresh();
+  });
+  // The current cell now shows another area's text, or its own: an open
+  // editor loads that text and covers the new area.
+  if (FEditorMode && MergedAreaAt(FCurrent.X, FCurrent.Y) != CurrentArea) ReloadEditor();
 }
 
 bool TMCustomGrid::SplitAreasIn(const TGridRect& Block) {
@@ -54,10 +65,7 @@ bool TMCustomGrid::SplitAreasIn(const TGridRect& Block) {
 void TMCustomGrid::SplitCells(int ALeft, int ATop, int ARight, int ABottom) {
   const TGridRect Block = MakeGridRect(ALeft, ATop, ARight, ABottom);
   bool Split = false;
-  RecordAreaChange(QT_TR_NOOP("Split Cells"), Block, [&] {
-    Split = SplitAreasIn(Block);
-    Refresh();
-  });
+  ChangeAreas(QT_TR_NOOP("Split Cells"), Block, [&] { Split = SplitAreasIn(Block); });
   if (Split) Q_EMIT mergedAreasChanged();
 }
 
@@ -69,10 +77,8 @@ void TMCustomGrid::SplitCells(const TGridRect& ASelection) {
 
 void TMCustomGrid::ClearMergedCells() {
   const bool HadAreas = FMergedObjects->Count() > 0;
-  RecordAreaChange(QT_TR_NOOP("Clear Merged Cells"), BoundsOf(MergedAreas()), [&] {
-    FMergedObjects->ClearAreas();
-    Refresh();
-  });
+  ChangeAreas(QT_TR_NOOP("Clear Merged Cells"), BoundsOf(MergedAreas()),
+              [&] { FMergedObjects->ClearAreas(); });
   if (HadAreas) Q_EMIT mergedAreasChanged();
 }
 
