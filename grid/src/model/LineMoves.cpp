@@ -1,6 +1,7 @@
 // Moving, removing, inserting and deleting columns and rows. Sizes, the
-// current cell and the anchor follow the lines; merged areas keep their cell
-// coordinates, so the editor loads what its cell shows after the move.
+// current cell, the anchor and the editor's cell follow the lines; merged
+// areas keep their cell coordinates, so the editor loads what its cell shows
+// once the move is done.
 
 #include "MGrids.h"
 
@@ -58,6 +59,7 @@ void TMCustomGrid::RelocateColumn(int FromIndex, int ToIndex) {
     }
     AdjustIndexForMove(FCurrent.X, FromIndex, ToIndex);
     AdjustIndexForMove(FAnchor.X, FromIndex, ToIndex);
+    AdjustIndexForMove(FInplaceCol, FromIndex, ToIndex);
     // A whole-row selection stays whole.
     if (FOptions.Contains(goRowSelect)) {
       FCurrent.X = FFixedCols;
@@ -70,7 +72,7 @@ void TMCustomGrid::RelocateColumn(int FromIndex, int ToIndex) {
     Q_EMIT columnMoved(FromIndex, ToIndex);
     NotifyCurrentCellChanged(OldCurrent, OldSelection);
     if (FColWidths.Present()) DoColWidthsChanged();
-    ReloadEditor();
+    if (EditorCanShow()) ReloadEditor();
   });
 }
 
@@ -84,6 +86,7 @@ void TMCustomGrid::RelocateRow(int FromIndex, int ToIndex) {
     if (FRowHeights.Present()) MoveExtentEntry(FRowHeights, FromIndex + 1, ToIndex + 1);
     AdjustIndexForMove(FCurrent.Y, FromIndex, ToIndex);
     AdjustIndexForMove(FAnchor.Y, FromIndex, ToIndex);
+    AdjustIndexForMove(FInplaceRow, FromIndex, ToIndex);
     if (FromIndex != ToIndex)
       InvalidateRange(
           MakeGridRect(0, std::min(FromIndex, ToIndex), FColCount - 1, std::max(FromIndex, ToIndex)));
@@ -91,7 +94,7 @@ void TMCustomGrid::RelocateRow(int FromIndex, int ToIndex) {
     Q_EMIT rowMoved(FromIndex, ToIndex);
     NotifyCurrentCellChanged(OldCurrent, OldSelection);
     if (FRowHeights.Present()) DoRowHeightsChanged();
-    ReloadEditor();
+    if (EditorCanShow()) ReloadEditor();
   });
 }
 
