@@ -532,9 +532,10 @@ class TMCustomGrid : public Platform::TCustomControl {
  private:
   // Splits every area meeting Block; whether any area went.
   bool SplitAreasIn(const TGridRect& Block);
-  // Runs Change on the merged areas meeting Block as one recorded step and
-  // repaints; an open editor follows the current cell's new area.
-  void ChangeAreas(const char* ActionSource, const TGridRect& Block, const std::function<void()>& Change);
+  // Runs Change on the merged areas meeting Block as one recorded step,
+  // repaints and, when Change says it changed any, tells of it; an open
+  // editor follows the current cell's new area.
+  void ChangeAreas(const char* ActionSource, const TGridRect& Block, const std::function<bool()>& Change);
   // Property writes: a refused value is handed to the application's handler
   // rather than thrown through Qt.
   void WriteColCount(int Value);

@@ -9,6 +9,8 @@
 #include <QBuffer>
 #include <QUndoStack>
 
+#include <stdexcept>
+
 namespace {
 
 using namespace EditingTest;
@@ -174,6 +176,19 @@ TEST_F(EditorFollowsCell, AnUnchangedEditorLeavesItsCellAsItWas) {
       EXPECT_EQ(Grid->Cells(1, 1), Text);
     }
   }
+}
+
+// The editor loads the new area last: a handler that raises while it loads
+// reaches the caller of the merge, which is done and told of by then.
+TEST_F(EditorFollowsCell, AMergeIsDoneAndToldOfWhenTheEditorsLoadRaises) {
+  KeepEditorOpen();
+  GoTo(2, 2);
+  int Told = 0;
+  QObject::connect(Grid, &MGrids::TMCustomGrid::mergedAreasChanged, [&] { ++Told; });
+  Grid->OnGetEditText = [](Platform::TObject*, int, int, QString&) { throw std::runtime_error("no text"); };
+  EXPECT_THROW(Grid->MergeCells(1, 1, 2, 2), std::runtime_error);
+  EXPECT_EQ(Grid->MergedAreaAt(2, 2), MGrids::MakeGridRect(1, 1, 2, 2));
+  EXPECT_EQ(Told, 1);
 }
 
 TEST_F(EditorFollowsCell, TheApplicationsWriteWinsOverTypedText) {

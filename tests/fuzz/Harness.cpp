@@ -251,8 +251,10 @@ std::optional<Failure> Harness::Step(const Op& O, std::string& Description) {
     return Failure{"missing " + E.Required->first + " '" + E.Required->second + "' from " + Kind, ""};
   }
 
-  // A call that raised may have written part of what it meant to.
+  // A call that raised may have written part of what it meant to; a handler
+  // may raise after the call's own change, such as a merge, was made.
   if (Error) E.TextsModelled = false;
+  if (Error && Error->FromHandler) Areas = Grid->MergedAreas();
   if (auto Broken = FollowTexts(E, EditorWasShown, Kind)) return Broken;
 
   if (Grid->Col() >= Grid->FixedCols() && Grid->Row() >= Grid->FixedRows() &&

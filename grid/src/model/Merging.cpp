@@ -35,8 +35,8 @@ int TMCustomGrid::MergeCells(int ALeft, int ATop, int ARight, int ABottom) {
   ChangeAreas(QT_TR_NOOP("Merge Cells"), Block, [&] {
     SplitAreasIn(Block);
     FMergedObjects->AddArea(Block);
+    return true;
   });
-  Q_EMIT mergedAreasChanged();
   return 0;
 }
 
@@ -45,14 +45,17 @@ int TMCustomGrid::MergeCells(const TGridRect& ASelection) {
 }
 
 void TMCustomGrid::ChangeAreas(const char* ActionSource, const TGridRect& Block,
-                               const std::function<void()>& Change) {
+                               const std::function<bool()>& Change) {
   const TGridRect CurrentArea = MergedAreaAt(FCurrent.X, FCurrent.Y);
+  bool Changed = false;
   RecordAreaChange(ActionSource, Block, [&] {
-    Change();
+    Changed = Change();
     Refresh();
   });
+  if (Changed) Q_EMIT mergedAreasChanged();
   // The current cell now shows another area's text, or its own: an open
-  // editor loads that text and covers the new area.
+  // editor loads that text and covers the new area. Last, since loading
+  // asks the application's handlers, which may raise.
   if (FEditorMode && MergedAreaAt(FCurrent.X, FCurrent.Y) != CurrentArea) ReloadEditor();
 }
 
@@ -64,9 +67,7 @@ bool TMCustomGrid::SplitAreasIn(const TGridRect& Block) {
 
 void TMCustomGrid::SplitCells(int ALeft, int ATop, int ARight, int ABottom) {
   const TGridRect Block = MakeGridRect(ALeft, ATop, ARight, ABottom);
-  bool Split = false;
-  ChangeAreas(QT_TR_NOOP("Split Cells"), Block, [&] { Split = SplitAreasIn(Block); });
-  if (Split) Q_EMIT mergedAreasChanged();
+  ChangeAreas(QT_TR_NOOP("Split Cells"), Block, [&] { return SplitAreasIn(Block); });
 }
 
 void TMCustomGrid::SplitCells(int ACol, int ARow) { SplitCells(ACol, ARow, ACol, ARow); }
@@ -76,10 +77,11 @@ void TMCustomGrid::SplitCells(const TGridRect& ASelection) {
 }
 
 void TMCustomGrid::ClearMergedCells() {
-  const bool HadAreas = FMergedObjects->Count() > 0;
-  ChangeAreas(QT_TR_NOOP("Clear Merged Cells"), BoundsOf(MergedAreas()),
-              [&] { FMergedObjects->ClearAreas(); });
-  if (HadAreas) Q_EMIT mergedAreasChanged();
+  ChangeAreas(QT_TR_NOOP("Clear Merged Cells"), BoundsOf(MergedAreas()), [&] {
+    const bool HadAreas = FMergedObjects->Count() > 0;
+    FMergedObjects->ClearAreas();
+    return HadAreas;
+  });
 }
 
 bool TMCustomGrid::IsMergedCell(int ACol, int ARow) { return FMergedObjects->FindCell(ACol, ARow); }
