@@ -152,11 +152,16 @@ TEST_F(EditorHost, WritingTheCurrentCellReloadsTheOpenEditor) {
   EXPECT_EQ(EditorText(), QStringLiteral("from code"));
 }
 
+// A refused commit leaves the typed text with the editor, which offers it
+// again when it hides.
 TEST_F(EditorHost, AFailingCommitStillHidesTheEditorAndForgetsItsCell) {
   Press(Qt::Key_F2);
   Grid->OnSetEditText = [](Platform::TObject*, int, int, const QString&) {
     throw std::runtime_error("refused");
   };
+  Platform::SetApplicationExceptionHandler([](const std::exception&) {});
+  Type(QStringLiteral("a"));
+  Platform::SetApplicationExceptionHandler({});
   EXPECT_THROW(Grid->HideInplaceEditor(), std::runtime_error);
   EXPECT_FALSE(EditorShown());
   EXPECT_EQ(Grid->FInplaceCol, -1);
@@ -237,6 +242,23 @@ TEST_F(EditorHost, LengthLimitCutsTypingAndPasting) {
   QApplication::clipboard()->setText(QStringLiteral("XYZ"));
   Press(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("abcX"));
+}
+
+// A cell already at the limit: what is typed takes the place of the
+// selected text instead of being refused for the text's length.
+TEST_F(EditorHost, LengthLimitLetsTypingReplaceTheSelectionOfAFullCell) {
+  Grid->SetCells(1, 1, QStringLiteral("abcd"));
+  Grid->MaxLength = [] { return 4; };
+  Type(QStringLiteral("x"));
+  EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("x")) << "the whole loaded text was selected";
+
+  Grid->SetCells(1, 1, QStringLiteral("abcd"));
+  QTextCursor Cursor = Editor()->textCursor();
+  Cursor.setPosition(1);
+  Cursor.setPosition(3, QTextCursor::KeepAnchor);
+  Editor()->setTextCursor(Cursor);
+  Type(QStringLiteral("XYZ"));
+  EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("aXYd")) << "two characters selected make room for two";
 }
 
 TEST_F(EditorHost, DrawGridEventsSupplyAndReceiveTheText) {

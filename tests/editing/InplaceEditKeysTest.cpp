@@ -91,6 +91,8 @@ TEST_F(EditorKeys, RefusedChangesLeaveTheTextAloneAndCopyingStillWorks) {
   };
   const TCase Cases[] = {
       {"typing", [&] { Type(QStringLiteral("z")); }},
+      {"a space", [&] { Type(QStringLiteral(" ")); }},
+      {"a digit and a sign", [&] { Type(QStringLiteral("7-")); }},
       {"Backspace", [&] { Press(Qt::Key_Backspace); }},
       {"Delete", [&] { Press(Qt::Key_Delete); }},
       {"Shift+Insert", [&] { Press(Qt::Key_Insert, Qt::ShiftModifier); }},

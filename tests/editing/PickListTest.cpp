@@ -75,6 +75,23 @@ class PickList : public EditingFixture {
   std::vector<Platform::TObject*> Clicks;
 };
 
+// The application fills the list for the cell it drops down on, told its
+// column and its row in that order.
+TEST_F(PickList, TheApplicationFillsTheListOfTheCellItDropsDownOn) {
+  std::vector<TGridCoord> Asked;
+  Grid->OnGetPickListitems = [&](Platform::TObject*, int ACol, int ARow, Platform::TStrings* Items) {
+    Asked.push_back({ACol, ARow});
+    Items->Clear();
+    Items->Add(QStringLiteral("col %1 row %2").arg(ACol).arg(ARow));
+  };
+  EditCell(PickListCol, 4);
+  ClickButton();
+  ASSERT_TRUE(ListShown());
+  EXPECT_EQ(Asked, (std::vector<TGridCoord>{{PickListCol, 4}}));
+  ASSERT_EQ(List().count(), 1);
+  EXPECT_EQ(List().item(0)->text(), QStringLiteral("col 3 row 4"));
+}
+
 TEST_F(PickList, EachCellGetsItsButtonAndTheTextMakesRoomForIt) {
   struct TCase {
     int Col;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <limits>
@@ -137,6 +138,14 @@ std::string ShowModifiers(Qt::KeyboardModifiers M) {
   return "Qt::KeyboardModifiers(" + std::to_string(static_cast<int>(M)) + ")";
 }
 
+// A cell's text as the editor shows it: a text control has its own line
+// breaks and spaces.
+QString AsEditorShows(const QString& Text) {
+  QTextDocument Document;
+  Document.setPlainText(Text);
+  return Document.toPlainText();
+}
+
 }  // namespace
 
 Harness::Harness() {
@@ -181,6 +190,8 @@ QPoint Harness::PointFor(int Mode, int RawX, int RawY) {
 std::optional<Failure> Harness::Step(const Op& O, std::string& Description) {
   const GridState Before = Capture(*Grid);
   const std::vector<TGridRect> AreasBefore = Areas;
+  const bool EditorWasShown = Grid->EditorShown();
+  (void)Grid->TakeTypedCells();
   Expectation E;
   Found.reset();
   Described.clear();
@@ -240,6 +251,12 @@ std::optional<Failure> Harness::Step(const Op& O, std::string& Description) {
     return Failure{"missing " + E.Required->first + " '" + E.Required->second + "' from " + Kind, ""};
   }
 
+  // A call that raised may have written part of what it meant to; a handler
+  // may raise after the call's own change, such as a merge, was made.
+  if (Error) E.TextsModelled = false;
+  if (Error && Error->FromHandler) Areas = Grid->MergedAreas();
+  if (auto Broken = FollowTexts(E, EditorWasShown, Kind)) return Broken;
+
   if (Grid->Col() >= Grid->FixedCols() && Grid->Row() >= Grid->FixedRows() &&
       Grid->Selection().Left >= Grid->FixedCols() && Grid->Selection().Top >= Grid->FixedRows())
     CurrentMayBeFixed = false;
@@ -247,6 +264,27 @@ std::optional<Failure> Harness::Step(const Op& O, std::string& Description) {
     Broken->Signature += " after " + Kind;
     return Broken;
   }
+  return std::nullopt;
+}
+
+std::optional<Failure> Harness::FollowTexts(const Expectation& E, bool EditorWasShown,
+                                            const std::string& Kind) {
+  const std::set<CellKey> Typed = Grid->TakeTypedCells();
+  if (!E.TextsModelled) {
+    Texts.Resync(*Grid);
+    return std::nullopt;
+  }
+  const bool EditorShown = Grid->EditorShown();
+  if (const auto Unexplained = Texts.Follow(*Grid, Typed); Unexplained && (EditorWasShown || EditorShown))
+    return Failure{"cell written by neither a call nor a keystroke, editor open, during " + Kind,
+                   *Unexplained};
+  if (!EditorShown) return std::nullopt;
+  const CellKey Cell = Grid->EditorTextCell();
+  const QString Stored = Grid->Cells(Cell.first, Cell.second);
+  if (Typed.count(Cell) && AsEditorShows(Stored) != Grid->EditorText())
+    return Failure{"typed text not in the editor's cell after " + Kind,
+                   "cell (" + std::to_string(Cell.first) + ", " + std::to_string(Cell.second) + ") holds " +
+                       Text(Stored) + ", the editor " + Text(Grid->EditorText())};
   return std::nullopt;
 }
 
@@ -480,6 +518,7 @@ std::string Harness::ApplyCells(const Op& O, Expectation& E) {
           "Grid.SetCells(" + std::to_string(C) + ", " + std::to_string(R) + ", " + Text(S) + ");";
       Described = D;
       Grid->SetCells(C, R, S);
+      Texts.Write(C, R, S, Areas);
       if (Grid->Cells(C, R) != S) Found = Failure{"cell text not stored", D};
       return D;
     }
@@ -518,6 +557,7 @@ std::string Harness::ApplyCells(const Op& O, Expectation& E) {
       Described = D;
       auto& V = IsCol ? Grid->Cols(Index) : Grid->Rows(Index);
       V.Put(Position, S);
+      Texts.Write(IsCol ? Index : Position, IsCol ? Position : Index, S, Areas);
       if (V.Get(Position) != S) Found = Failure{"view text not stored", D};
       return D;
     }
@@ -526,6 +566,7 @@ std::string Harness::ApplyCells(const Op& O, Expectation& E) {
         E.Required.reset();
         return "// " + View + ".Add skipped on a huge view";
       }
+      E.TextsModelled = false;
       const std::string D = View + ".Add(" + Text(S) + ");";
       Described = D;
       (IsCol ? Grid->Cols(Index) : Grid->Rows(Index)).Add(S);
@@ -536,6 +577,7 @@ std::string Harness::ApplyCells(const Op& O, Expectation& E) {
         E.Required.reset();
         return "// " + View + ".Clear skipped on a huge view";
       }
+      E.TextsModelled = false;
       const std::string D = View + ".Clear();";
       Described = D;
       (IsCol ? Grid->Cols(Index) : Grid->Rows(Index)).Clear();
@@ -559,6 +601,7 @@ std::string Harness::ApplyCells(const Op& O, Expectation& E) {
       Platform::TStringList Source;
       const int N = Mod(O.A[4], 8);
       for (int I = 0; I < N; ++I) Source.Add(TextValue(Derived(O.A[3], I)));
+      E.TextsModelled = false;
       const std::string D = View + ".Assign(/* " + std::to_string(N) + " strings */);";
       Described = D;
       (IsCol ? Grid->Cols(Index) : Grid->Rows(Index)).Assign(Source);
@@ -627,6 +670,7 @@ std::string Harness::ApplyPosition(const Op& O, Expectation& E) {
       // The current cell follows its line, also into the fixed lines.
       if (std::min(From, To) < (IsRow ? FixedRows : FixedCols)) CurrentMayBeFixed = true;
       Grid->Move(IsRow ? MGrids::MRow : MGrids::MCol, From, To);
+      Texts.MoveLine(IsRow, From, To);
       return std::string("Grid.Move(") + (IsRow ? "MRow, " : "MCol, ") + std::to_string(From) + ", " +
              std::to_string(To) + ");";
     }

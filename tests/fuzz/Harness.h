@@ -5,6 +5,7 @@
 
 #include "FuzzGrid.h"
 #include "Op.h"
+#include "TextModel.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -68,6 +69,9 @@ class Harness {
     bool UnchangedOnError = true;
     // Input delivered through Qt: nothing may come back out of it.
     bool ThroughQt = false;
+    // The texts model holds what the step's call writes; otherwise it
+    // takes the grid's texts after the step.
+    bool TextsModelled = true;
   };
 
   std::string Apply(const Op& O, Expectation& E);
@@ -79,6 +83,10 @@ class Harness {
   std::string InstallHandlers(const Op& O);
   std::string Merge(const Op& O);
   std::string Split(const Op& O);
+  // After a step: no cell changed that neither the call nor the person's
+  // typing wrote while the editor was shown, and the typing reached the
+  // editor's cell.
+  std::optional<Failure> FollowTexts(const Expectation& E, bool EditorWasShown, const std::string& Kind);
 
   QWidget* KeyTarget();
   QPoint PointFor(int Mode, int RawX, int RawY);
@@ -87,6 +95,7 @@ class Harness {
   QLineEdit* Other = nullptr;
   FuzzGrid* Grid = nullptr;
   std::vector<MGrids::TGridRect> Areas;
+  TextModel Texts;
   bool CurrentMayBeFixed = false;
   bool HandlersThrow = false;
   // A check that a step itself made, such as a round trip that lost data.

@@ -1,5 +1,7 @@
 #include "Op.h"
 
+#include "MGrids.h"
+
 #include <random>
 #include <sstream>
 #include <utility>
@@ -79,6 +81,14 @@ const std::vector<Weighted> StormMix{
 
 const std::vector<Weighted> StreamMix{{OpKind::GridStream, 3}, {OpKind::ListStream, 2}};
 
+// Options with editing on and the editor kept open, as the SetOptions step
+// reads its arguments: the bits, then a percentage that adds nothing.
+Op KeepEditorOpen() {
+  const auto Options =
+      MGrids::DefaultGridOptions + MGrids::TGridOptions{MGrids::goEditing, MGrids::goAlwaysShowEditor};
+  return {OpKind::SetOptions, {static_cast<int>(Options.Bits()), 99, 0, 0, 0}};
+}
+
 OpKind Pick(std::mt19937& Random, const std::vector<Weighted>& Mix) {
   int Total = 0;
   for (const Weighted& W : Mix) Total += W.Weight;
@@ -131,6 +141,10 @@ std::vector<Op> GenerateEpisode(unsigned Seed, long Episode, EpisodeMix Mix, int
   Ops.reserve(Steps + 1);
   // A storm may run with handlers that throw; the first step says which.
   if (Mix == EpisodeMix::Storm) Ops.push_back({OpKind::Handlers, {Arg(Random), Arg(Random), 0, 0, 0}});
+  // Every third episode starts with the editor kept open, so that calls,
+  // keys and clicks meet an editor that holds a cell; chosen apart from the
+  // random steps, so the other episodes stay as they were.
+  if (Mix != EpisodeMix::Streams && Episode % 3 == 2) Ops.push_back(KeepEditorOpen());
   for (int I = 0; I < Steps; ++I) {
     Op O{Pick(Random, Weights), {}};
     for (int& V : O.A) V = Arg(Random);

@@ -41,4 +41,27 @@ TEST(MouseTimer, RunsOnTheGridWhileSelectingAndItsExpiryStepsTheSelection) {
   EXPECT_TRUE(TimersOf(Grid).isEmpty());
 }
 
+// Fewer columns than rows: the bottom edge is the last row, not the last
+// column taken for a row.
+TEST(MouseTimer, BelowTheCellsEachTickGrowsTheSelectionOneRowUpToTheLastRow) {
+  ShownMouseGrid Shown(300, 130);
+  MouseGrid& Grid = *Shown.Grid;
+  Grid.SetColCount(4);
+  Grid.SetRowCount(9);
+  Shown.Press(Shown.CenterOf(2, 1));
+  Shown.DragTo({150, 400});
+  const auto Timers = TimersOf(Grid);
+  ASSERT_EQ(Timers.size(), 1);
+  std::vector<int> AnchorRows;
+  for (int Tick = 0; Tick < 10; ++Tick) {
+    QTimerEvent Expiry(Timers[0].timerId);
+    QApplication::sendEvent(&Grid, &Expiry);
+    AnchorRows.push_back(Grid.FAnchor.Y);
+    EXPECT_EQ(Grid.FAnchor.X, 2) << "the pointer is below the cells, not beside them";
+  }
+  EXPECT_EQ(AnchorRows, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 8, 8, 8}));
+  EXPECT_EQ(Grid.Selection(), MGrids::MakeGridRect(2, 1, 2, 8));
+  Shown.Release({150, 400});
+}
+
 }  // namespace

@@ -67,6 +67,43 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OneStep,
                                                    }}),
                          [](const testing::TestParamInfo<TStepCase>& Info) { return Info.param.Name; });
 
+// A move of lines that hold neither the current cell nor the anchor changes
+// only texts; it is still a step, undone and redone exactly, either way and
+// on either axis.
+TEST_F(UndoSteps, ALineMoveAwayFromTheCurrentCellIsOneStep) {
+  struct TCase {
+    const char* Name;
+    TMovedCell Line;
+    int From;
+    int To;
+  };
+  const TCase Cases[] = {
+      {"row down", MRow, 4, 8},
+      {"row up", MRow, 8, 4},
+      {"column right", MCol, 3, 6},
+      {"column left", MCol, 6, 3},
+  };
+  for (int Row = 0; Row < Grid->RowCount(); ++Row)
+    for (int Col = 0; Col < Grid->ColCount(); ++Col)
+      Grid->SetCells(Col, Row, QStringLiteral("%1,%2").arg(Col).arg(Row));
+  Grid->SetCurrentCell(1, 1, true, false);
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Stack.clear();
+    const TUndoState Before = State();
+    Grid->Move(Case.Line, Case.From, Case.To);
+    const TUndoState After = State();
+    ASSERT_NE(After, Before);
+    ASSERT_EQ(After.Current, Before.Current);
+    EXPECT_EQ(Stack.count(), 1);
+    Stack.undo();
+    EXPECT_EQ(State(), Before) << CellDifferences(State(), Before, StateCols);
+    Stack.redo();
+    EXPECT_EQ(State(), After) << CellDifferences(State(), After, StateCols);
+    Stack.undo();
+  }
+}
+
 TEST_F(UndoSteps, TypingBetweenOpeningAndClosingTheEditorIsOneStep) {
   Grid->SetCurrentCell(2, 2, true, false);
   TypeIntoCurrentCell(QStringLiteral("hello"));

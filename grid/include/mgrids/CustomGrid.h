@@ -564,6 +564,10 @@ class TMCustomGrid : public Platform::TCustomControl {
  private:
   // Splits every area meeting Block; whether any area went.
   bool SplitAreasIn(const TGridRect& Block);
+  // Runs Change on the merged areas meeting Block as one recorded step,
+  // repaints and, when Change says it changed any, tells of it; an open
+  // editor follows the current cell's new area.
+  void ChangeAreas(const char* ActionSource, const TGridRect& Block, const std::function<bool()>& Change);
   // The look's published properties and the merged areas in the stream.
   void DefineLook(Platform::TFiler& Filer, const TMCustomGrid* Ancestor);
   void DefineMergedCells(Platform::TFiler& Filer, const TMCustomGrid* Ancestor);

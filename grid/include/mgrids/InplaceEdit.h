@@ -54,6 +54,13 @@ class TMInplaceEdit : public QPlainTextEdit {
   QString Text() const { return toPlainText(); }
   // Sets the text without it counting as an edit: it does not reach the cell.
   void SetText(const QString& Value);
+  // Whether the text differs from what the editor was last loaded with or
+  // last handed to the grid. Only such a text is the person's: the plain
+  // text of an unchanged editor is not the cell's text (line breaks, no-break
+  // spaces), and writing it back would change the cell.
+  bool Modified() const { return Text() != FUnchangedText; }
+  // The text now shown has reached the cell.
+  void MarkUnchanged() { FUnchangedText = Text(); }
   // Takes the grid's font and font colour.
   void SetGridFont(const Platform::TFont& Value);
   // The most characters the text may hold: 0 is no limit, -1 forbids any
@@ -114,6 +121,7 @@ class TMInplaceEdit : public QPlainTextEdit {
   int CaretCharPos() const;
   bool FSettingText = false;
   bool FDiscardChars = false;
+  QString FUnchangedText;
   // The characters a key event types into the editor: Ctrl+Enter types a
   // line feed, which is the editor's line break.
   static QString TypedCharacters(const QKeyEvent& Event);

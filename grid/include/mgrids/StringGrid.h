@@ -179,6 +179,8 @@ class TMStringGrid : public TMDrawGrid {
   TStringSparseList& RowStore(int ARow);
   TMStringGridStrings& ViewFor(int Index, bool IsCol);
   void CellChanged(int ACol, int ARow);
+  // The cell whose text Cell shows: the top-left cell of its merged area.
+  TGridCoord ShownTextCell(TGridCoord Cell) const;
   void SetCellsUpdating(bool Updating);
   void BeginEditUpdate() { ++FEditUpdate; }
   void EndEditUpdate() { --FEditUpdate; }

@@ -109,7 +109,8 @@ void TMStringGrid::ClearTexts(const TGridRect& Requested) {
     }
   }
   Invalidate();
-  if (CellInGridRect(FCurrent.X, FCurrent.Y, Block)) ReloadEditor();
+  const TGridCoord Shown = ShownTextCell(FCurrent);
+  if (CellInGridRect(Shown.X, Shown.Y, Block)) ReloadEditor();
 }
 
 bool TMStringGrid::PasteFromClipboard() {
@@ -157,6 +158,7 @@ bool TMStringGrid::PasteCellBlock(const TCellBlock& Block, TGridCoord At) {
 }
 
 void TMStringGrid::PlaceCellBlock(const TCellBlock& Block, const TGridRect& Target) {
+  const TGridRect CurrentArea = MergedAreaAt(FCurrent.X, FCurrent.Y);
   const int AreasBefore = FMergedObjects->Count();
   FMergedObjects->DeleteAreasIn(Target);
   bool AreasChanged = FMergedObjects->Count() != AreasBefore;
@@ -187,7 +189,11 @@ void TMStringGrid::PlaceCellBlock(const TCellBlock& Block, const TGridRect& Targ
   }
 
   Invalidate();
-  if (CellInGridRect(FCurrent.X, FCurrent.Y, Target)) ReloadEditor();
+  // The current cell may show a pasted text, or an area split or merged
+  // around it.
+  const TGridCoord Shown = ShownTextCell(FCurrent);
+  if (CellInGridRect(Shown.X, Shown.Y, Target) || MergedAreaAt(FCurrent.X, FCurrent.Y) != CurrentArea)
+    ReloadEditor();
   if (AreasChanged) Q_EMIT mergedAreasChanged();
 }
 

@@ -102,8 +102,13 @@ void TMCustomGrid::HideInplaceEditor() {
 }
 
 void TMCustomGrid::FlushEditorText() {
-  if (FInplaceEdit && FInplaceCol != -1 && FInplaceRow != -1)
-    CommitEditText(FInplaceCol, FInplaceRow, FInplaceEdit->Text());
+  // Leaving an editor the person did not change leaves its cell exactly as
+  // it is; the cell may also have changed since the editor loaded it.
+  if (!FInplaceEdit || FInplaceCol == -1 || FInplaceRow == -1 || !FInplaceEdit->Modified()) return;
+  CommitEditText(FInplaceCol, FInplaceRow, FInplaceEdit->Text());
+  // Only a commit that went through hands the text over: a refused one is
+  // offered again when the editor hides.
+  FInplaceEdit->MarkUnchanged();
 }
 
 void TMCustomGrid::EditorTextChanged() { FlushEditorText(); }

@@ -42,6 +42,7 @@ void TMInplaceEdit::SetText(const QString& Value) {
   FSettingText = true;
   setPlainText(Value);
   FSettingText = false;
+  MarkUnchanged();
 }
 
 void TMInplaceEdit::SetGridFont(const TFont& Value) {

@@ -248,6 +248,10 @@ void TMCustomGrid::MoveToFirstScrolledCell() {
   ResetCellPositions();
   InvalidateAllCells();
   NotifyCurrentCellChanged(OldCurrent, OldSelection);
+  // The editor goes with the current cell as on any other move; left on
+  // the old cell, it would write that cell again when it hides.
+  if (FCurrent != OldCurrent && !FOptions.Contains(goAlwaysShowEditor)) CloseEditor();
+  UpdateInplaceEditor();
 }
 
 void TMCustomGrid::SetFixedCols(int Value) {

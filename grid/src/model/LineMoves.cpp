@@ -1,6 +1,7 @@
 // Moving, removing, inserting and deleting columns and rows. Sizes, the
 // current cell, the anchor and the editor's cell follow the lines; merged
-// areas keep their cell coordinates.
+// areas keep their cell coordinates, so the editor loads what its cell shows
+// once the move is done.
 
 #include "mgrids/DrawGrid.h"
 
@@ -71,7 +72,7 @@ void TMCustomGrid::RelocateColumn(int FromIndex, int ToIndex) {
     Q_EMIT columnMoved(FromIndex, ToIndex);
     NotifyCurrentCellChanged(OldCurrent, OldSelection);
     if (FColWidths.Present()) DoColWidthsChanged();
-    UpdateInplaceEditor();
+    if (EditorCanShow()) ReloadEditor();
   });
 }
 
@@ -93,7 +94,7 @@ void TMCustomGrid::RelocateRow(int FromIndex, int ToIndex) {
     Q_EMIT rowMoved(FromIndex, ToIndex);
     NotifyCurrentCellChanged(OldCurrent, OldSelection);
     if (FRowHeights.Present()) DoRowHeightsChanged();
-    UpdateInplaceEditor();
+    if (EditorCanShow()) ReloadEditor();
   });
 }
 

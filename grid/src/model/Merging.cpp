@@ -32,17 +32,31 @@ int TMCustomGrid::MergeCells(int ALeft, int ATop, int ARight, int ABottom) {
   if (ALeft == ARight && ATop == ABottom) return 0;
   const TGridRect Block = MakeGridRect(ALeft, ATop, ARight, ABottom);
   if (CrossesFixedLines(Block, FFixedCols, FFixedRows)) return 2;
-  RecordAreaChange(QT_TR_NOOP("Merge Cells"), Block, [&] {
+  ChangeAreas(QT_TR_NOOP("Merge Cells"), Block, [&] {
     SplitAreasIn(Block);
     FMergedObjects->AddArea(Block);
-    Refresh();
+    return true;
   });
-  Q_EMIT mergedAreasChanged();
   return 0;
 }
 
 int TMCustomGrid::MergeCells(const TGridRect& ASelection) {
   return MergeCells(ASelection.Left, ASelection.Top, ASelection.Right, ASelection.Bottom);
+}
+
+void TMCustomGrid::ChangeAreas(const char* ActionSource, const TGridRect& Block,
+                               const std::function<bool()>& Change) {
+  const TGridRect CurrentArea = MergedAreaAt(FCurrent.X, FCurrent.Y);
+  bool Changed = false;
+  RecordAreaChange(ActionSource, Block, [&] {
+    Changed = Change();
+    Refresh();
+  });
+  if (Changed) Q_EMIT mergedAreasChanged();
+  // The current cell now shows another area's text, or its own: an open
+  // editor loads that text and covers the new area. Last, since loading
+  // asks the application's handlers, which may raise.
+  if (FEditorMode && MergedAreaAt(FCurrent.X, FCurrent.Y) != CurrentArea) ReloadEditor();
 }
 
 bool TMCustomGrid::SplitAreasIn(const TGridRect& Block) {
@@ -53,12 +67,7 @@ bool TMCustomGrid::SplitAreasIn(const TGridRect& Block) {
 
 void TMCustomGrid::SplitCells(int ALeft, int ATop, int ARight, int ABottom) {
   const TGridRect Block = MakeGridRect(ALeft, ATop, ARight, ABottom);
-  bool Split = false;
-  RecordAreaChange(QT_TR_NOOP("Split Cells"), Block, [&] {
-    Split = SplitAreasIn(Block);
-    Refresh();
-  });
-  if (Split) Q_EMIT mergedAreasChanged();
+  ChangeAreas(QT_TR_NOOP("Split Cells"), Block, [&] { return SplitAreasIn(Block); });
 }
 
 void TMCustomGrid::SplitCells(int ACol, int ARow) { SplitCells(ACol, ARow, ACol, ARow); }
@@ -68,12 +77,11 @@ void TMCustomGrid::SplitCells(const TGridRect& ASelection) {
 }
 
 void TMCustomGrid::ClearMergedCells() {
-  const bool HadAreas = FMergedObjects->Count() > 0;
-  RecordAreaChange(QT_TR_NOOP("Clear Merged Cells"), BoundsOf(MergedAreas()), [&] {
+  ChangeAreas(QT_TR_NOOP("Clear Merged Cells"), BoundsOf(MergedAreas()), [&] {
+    const bool HadAreas = FMergedObjects->Count() > 0;
     FMergedObjects->ClearAreas();
-    Refresh();
+    return HadAreas;
   });
-  if (HadAreas) Q_EMIT mergedAreasChanged();
 }
 
 bool TMCustomGrid::IsMergedCell(int ACol, int ARow) { return FindMergedArea(ACol, ARow).Found(); }

@@ -266,6 +266,9 @@ TGridFileContents TGridFileContents::Parse(const QByteArray& Payload) {
 
 void TGridFileContents::ApplyTo(TMStringGrid& Grid) const {
   TUnrecordedScope Unrecorded(Grid);
+  // An open editor is closed for the load and shows the loaded cell after
+  // it; reloaded cell by cell on the way, it would show half-built grids.
+  const bool EditorOpen = Grid.FEditorMode;
   Grid.CloseEditor();
   Grid.FMergedObjects->ClearAreas();
   // Texts go; objects are the program's and stay where they are.
@@ -298,6 +301,7 @@ void TGridFileContents::ApplyTo(TMStringGrid& Grid) const {
   for (const TFileCell& Cell : FCells) Grid.RowStore(Cell.Row).Put(Cell.Col, Cell.Text);
   Grid.InvalidateAllCells();
   Q_EMIT Grid.mergedAreasChanged();
+  if (EditorOpen) Grid.OpenEditor();
   // The recorded steps describe the grid as it was before.
   if (QUndoStack* Stack = Unrecorded.Stack()) Stack->clear();
 }

@@ -90,14 +90,9 @@ TMStringGridStrings& TMStringGrid::ViewFor(int Index, bool IsCol) {
 
 QString TMStringGrid::Cells(int ACol, int ARow) const {
   CheckCellIndexes(ACol, ARow);
-  // A paint reads every visible cell: the registry's index finds the area
-  // without walking all areas, and leaves the lookup cache alone.
-  if (const TMergedCellsItem* Area = FMergedObjects->AreaAt(ACol, ARow)) {
-    ACol = Area->FMergedGridRect.Left;
-    ARow = Area->FMergedGridRect.Top;
-  }
-  const TStringSparseList* Row = ExistingRow(ARow);
-  return Row ? Row->Get(ACol) : QString();
+  const TGridCoord Cell = ShownTextCell({ACol, ARow});
+  const TStringSparseList* Row = ExistingRow(Cell.Y);
+  return Row ? Row->Get(Cell.X) : QString();
 }
 
 void TMStringGrid::SetCells(int ACol, int ARow, const QString& Value) {
@@ -142,8 +137,18 @@ void TMStringGrid::CellChanged(int ACol, int ARow) {
   } else {
     InvalidateShownText(ACol, ARow);
   }
-  // The editor's own commit must not reload the text being typed.
-  if (FCurrent == TGridCoord{ACol, ARow} && FEditUpdate == 0) ReloadEditor();
+  // The editor's own commit must not reload the text being typed. Any other
+  // write wins over the editor and reloads it, also one through another
+  // cell of the current cell's area, which lands in the area's top-left
+  // cell.
+  if (FEditUpdate == 0 && ShownTextCell(FCurrent) == TGridCoord{ACol, ARow}) ReloadEditor();
+}
+
+TGridCoord TMStringGrid::ShownTextCell(TGridCoord Cell) const {
+  // A paint reads every visible cell: the registry's index finds the area
+  // without walking all areas, and leaves the lookup cache alone.
+  const TMergedCellsItem* Area = FMergedObjects->AreaAt(Cell.X, Cell.Y);
+  return Area ? TGridCoord{Area->FMergedGridRect.Left, Area->FMergedGridRect.Top} : Cell;
 }
 
 void TMStringGrid::InvalidateShownText(int ACol, int ARow) {
