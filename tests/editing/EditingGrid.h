@@ -68,6 +68,18 @@ class EditingFixture : public testing::Test, protected MGridsTest::TShownWindow<
     Grid->OnExit = [this](Platform::TObject*) { ++Exits; };
   }
 
+  // A grid of its own for one case of a table: the old grid goes and a new
+  // one takes its place in the shown window, set up as SetUp sets it up.
+  void RenewGrid() {
+    const QRect Geometry = Grid->geometry();
+    delete Grid;
+    delete Other;
+    Grid = new EditGrid(&Window);
+    Grid->setGeometry(Geometry);
+    Grid->show();
+    SetUp();
+  }
+
   // Runs what was posted (a typed character waiting for the editor) and
   // pending paints.
   static void Settle() {

@@ -31,16 +31,6 @@ class EditorFollowsCell : public EditingFixture {
     Grid->SetRowCount(8);
   }
 
-  // A case of a table starts on a grid of its own; the window is shown
-  // already, so the new grid is shown by itself.
-  void FreshGrid() {
-    TearDown();
-    SetUp();
-    Grid->show();
-    Grid->setFocus();
-    Settle();
-  }
-
   void KeepEditorOpen() { Grid->SetOptions(Grid->Options() + goAlwaysShowEditor); }
 
   void GoTo(int ACol, int ARow) {
@@ -133,7 +123,7 @@ TEST_F(EditorFollowsCell, ApplicationChangesUnderAnOpenEditorAreKept) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    FreshGrid();
+    RenewGrid();
     KeepEditorOpen();
     Case.Prepare();
     GoTo(Case.EditorCell.X, Case.EditorCell.Y);
@@ -168,7 +158,7 @@ TEST_F(EditorFollowsCell, AnUnchangedEditorLeavesItsCellAsItWas) {
     for (const auto& [Name, Text] : Texts) {
       SCOPED_TRACE(Way.Name);
       SCOPED_TRACE(Name);
-      FreshGrid();
+      RenewGrid();
       if (Way.AlwaysShow) KeepEditorOpen();
       Grid->SetCells(1, 1, Text);
       for (const Qt::Key Key : Way.Keys) Press(Key);
@@ -246,7 +236,7 @@ TEST_F(EditorFollowsCell, EveryKindOfChangeReloadsAndReplacesTheEditor) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    FreshGrid();
+    RenewGrid();
     Grid->SetUndoStack(&Stack);
     Grid->MergeCells(1, 1, 2, 2);
     Grid->SetCells(1, 1, QStringLiteral("area"));
