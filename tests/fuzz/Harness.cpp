@@ -152,6 +152,12 @@ Harness::Harness() {
   Window.resize(560, 420);
   Grid = new FuzzGrid(&Window);
   Grid->setGeometry(10, 10, 400, 300);
+  // Line moves carry the texts, whoever asks for them: a call, a heading
+  // dragged with the mouse, an undo of a move.
+  QObject::connect(Grid, &MGrids::TMCustomGrid::columnMoved, Grid,
+                   [this](int From, int To) { Texts.MoveLine(false, From, To); });
+  QObject::connect(Grid, &MGrids::TMCustomGrid::rowMoved, Grid,
+                   [this](int From, int To) { Texts.MoveLine(true, From, To); });
   Other = new QLineEdit(&Window);
   Other->setGeometry(10, 380, 100, 24);
   Window.show();
@@ -670,7 +676,6 @@ std::string Harness::ApplyPosition(const Op& O, Expectation& E) {
       // The current cell follows its line, also into the fixed lines.
       if (std::min(From, To) < (IsRow ? FixedRows : FixedCols)) CurrentMayBeFixed = true;
       Grid->Move(IsRow ? MGrids::MRow : MGrids::MCol, From, To);
-      Texts.MoveLine(IsRow, From, To);
       return std::string("Grid.Move(") + (IsRow ? "MRow, " : "MCol, ") + std::to_string(From) + ", " +
              std::to_string(To) + ");";
     }
