@@ -117,6 +117,11 @@ class TMCustomGrid : public Platform::TCustomControl {
   void SetFixedRows(int Value);
   TGridOptions Options() const { return FOptions; }
   void SetOptions(TGridOptions Value);
+  // What a spreadsheet user expects: one selection that works together with
+  // editing, Escape that cancels, Enter that moves on, a wheel that scrolls
+  // the view. Off keeps the classic behaviour.
+  bool SpreadsheetBehaviour() const { return FSpreadsheetBehaviour; }
+  void SetSpreadsheetBehaviour(bool Value) { FSpreadsheetBehaviour = Value; }
   TGridDrawingStyle DrawingStyle() const { return FDrawingStyle; }
   void SetDrawingStyle(TGridDrawingStyle Value);
   TColor FixedColor() const { return FFixedColor; }
@@ -494,6 +499,7 @@ class TMCustomGrid : public Platform::TCustomControl {
   TColor FGradientStartColor = Platform::clWhite;
   int FGridLineWidth = 1;
   TGridOptions FOptions = DefaultGridOptions;
+  bool FSpreadsheetBehaviour = false;
   int FRowCount = 5;
   TScrollStyle FScrollBars = Platform::ssBoth;
   bool FDefaultDrawing = true;
