@@ -428,6 +428,8 @@ class TMCustomGrid : public Platform::TCustomControl {
   virtual void CellButtonClicked();
   TNotifyEvent OnCellButtonClick;
   TGetPickListItems OnGetPickListitems;
+  // The editor hid or loaded another cell: a typing session is over.
+  virtual void EditSessionEnded();
 
   // ---- Painting ----------------------------------------------------------
   // One paint is carried out by a TGridPainter, which holds what lives for

@@ -25,6 +25,7 @@
 
 class QIODevice;
 class QMimeData;
+class QUndoCommand;
 class QUndoStack;
 
 namespace MGrids {
@@ -200,6 +201,10 @@ class TMStringGrid : public TMDrawGrid {
   // Writes an edit's text into the cell; with an undo stack, the commits of
   // one typing session make one step.
   void RecordCellEdit(int ACol, int ARow, const QString& Value);
+  // With SpreadsheetBehaviour the step of a typing session is pushed when
+  // the session ends, and not at all when it changed nothing.
+  void EditSessionEnded() override;
+  void FinishCellEditSession();
 
   // ---- Spreadsheet keys --------------------------------------------------
   bool event(QEvent* Event) override;
@@ -234,6 +239,8 @@ class TMStringGrid : public TMDrawGrid {
   int FCellTextHeight = 0;
   // Undo, clipboard and keys.
   QPointer<QUndoStack> FUndoStack;
+  // The step of the typing session under way, not yet pushed.
+  std::unique_ptr<QUndoCommand> FPendingCellEdit;
   bool FSpreadsheetKeys = false;
   bool FPasteGrowsGrid = false;
   QString FLastPasteError;

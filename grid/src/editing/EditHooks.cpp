@@ -16,6 +16,8 @@ QString TMCustomGrid::CellEditMask(int, int) { return {}; }
 
 TEditStyle TMCustomGrid::CellEditStyle(int, int) { return esSimple; }
 
+void TMCustomGrid::EditSessionEnded() {}
+
 void TMCustomGrid::CellButtonClicked() {
   if (OnCellButtonClick) OnCellButtonClick(this);
   Q_EMIT cellButtonClicked(FCurrent.X, FCurrent.Y);

@@ -96,6 +96,7 @@ void TMCustomGrid::HideInplaceEditor() {
       Grid.FInplaceRow = -1;
       Grid.FInplaceEdit->Hide();
       ++Grid.FEditSession;
+      Grid.EditSessionEnded();
     }
   } Forget{*this};
   FlushEditorText();

@@ -6,6 +6,8 @@
 #include "mgrids/MergedRegistry.h"
 #include "mgrids/SparseStorage.h"
 
+#include <QUndoCommand>
+
 #include <algorithm>
 #include <limits>
 #include <memory>

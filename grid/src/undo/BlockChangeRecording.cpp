@@ -87,10 +87,17 @@ constexpr TGridRect NoBlock{0, 0, -1, -1};
 
 QUndoStack* TMStringGrid::UndoStack() const { return FUndoStack; }
 
-void TMStringGrid::SetUndoStack(QUndoStack* Stack) { FUndoStack = Stack; }
+void TMStringGrid::SetUndoStack(QUndoStack* Stack) {
+  // A typing session under way belongs to the stack it began on.
+  FinishCellEditSession();
+  FUndoStack = Stack;
+}
 
 void TMStringGrid::RecordBlockChange(const QString& ActionText, const TGridRect& Block,
                                      const std::function<void()>& Change) {
+  // A typing session under way comes first, so that the steps keep the
+  // order of the changes.
+  FinishCellEditSession();
   // The areas meeting Block may change; so may their texts, which live in
   // the areas' top-left cells, perhaps outside Block.
   RecordChange(*this, WithWholeAreas(*FMergedObjects, Block), TGridSnapshot::CellsAndAreas, Change,
@@ -101,6 +108,7 @@ void TMStringGrid::RecordBlockChange(const QString& ActionText, const TGridRect&
 
 void TMStringGrid::RecordAreaChange(const char* ActionSource, const TGridRect& Block,
                                     const std::function<void()>& Change) {
+  FinishCellEditSession();
   RecordChange(*this, Block, TGridSnapshot::AreasOnly, Change,
                [&](TGridSnapshot Before, TGridSnapshot After) {
                  return new TSnapshotCommand(TMCustomGrid::tr(ActionSource), *this, std::move(Before),
@@ -110,6 +118,7 @@ void TMStringGrid::RecordAreaChange(const char* ActionSource, const TGridRect& B
 
 void TMStringGrid::RecordLineMove(TMovedCell MovedCell, int FromIndex, int ToIndex,
                                   const std::function<void()>& Change) {
+  FinishCellEditSession();
   // A row moved onto itself is still reported, but nothing changed.
   if (FromIndex == ToIndex) {
     Change();

@@ -1,10 +1,13 @@
 // Recording what the in-place editor commits: the editor writes its text
 // into the cell at every keystroke, and the commits of one typing session,
 // from the editor loading a cell to it hiding, merge into one undo step.
+// With the spreadsheet behaviour that step waits for the session's end, as
+// Escape may still take the whole session back.
 
 #include "mgrids/StringGrid.h"
 #include "undo/GridSnapshot.h"
 
+#include <memory>
 #include <utility>
 
 namespace MGrids {
@@ -55,8 +58,26 @@ void TMStringGrid::RecordCellEdit(int ACol, int ARow, const QString& Value) {
     SetCells(ACol, ARow, Value);
   }
   TGridSnapshot After = TGridSnapshot::Take(*this, Cell, TGridSnapshot::CellsAndAreas);
-  if (Stack)
-    Stack->push(new TCellEditCommand(*this, FEditSession, Cell, std::move(Before), std::move(After)));
+  if (!Stack) return;
+  auto Command =
+      std::make_unique<TCellEditCommand>(*this, FEditSession, Cell, std::move(Before), std::move(After));
+  if (!FSpreadsheetBehaviour) {
+    Stack->push(Command.release());
+    return;
+  }
+  // A push would drop the steps that redo could bring back, even for a
+  // session that Escape then takes back.
+  if (FPendingCellEdit && FPendingCellEdit->mergeWith(Command.get())) return;
+  FinishCellEditSession();
+  FPendingCellEdit = std::move(Command);
+}
+
+void TMStringGrid::EditSessionEnded() { FinishCellEditSession(); }
+
+void TMStringGrid::FinishCellEditSession() {
+  // A session typed back to what the cell held leaves no step.
+  std::unique_ptr<QUndoCommand> Pending = std::move(FPendingCellEdit);
+  if (Pending && !Pending->isObsolete() && FUndoStack) FUndoStack->push(Pending.release());
 }
 
 }  // namespace MGrids

@@ -78,15 +78,21 @@ class TSnapshotCommand : public QUndoCommand {
   TSnapshotCommand(const QString& ActionText, TMStringGrid& Grid, TGridSnapshot Before, TGridSnapshot After)
       : QUndoCommand(ActionText), FGrid(&Grid), FBefore(std::move(Before)), FAfter(std::move(After)) {}
 
-  void undo() override {
-    if (FGrid) FBefore.Restore(*FGrid);
-  }
+  void undo() override { Replay(FBefore); }
   void redo() override {
     if (std::exchange(FPushed, false)) return;
-    if (FGrid) FAfter.Restore(*FGrid);
+    Replay(FAfter);
   }
 
  protected:
+  // What the replay sets off (the editor reloading ends a typing session)
+  // records nothing on a stack that is in the middle of an undo or redo.
+  void Replay(const TGridSnapshot& State) {
+    if (!FGrid) return;
+    TUnrecordedScope Unrecorded(*FGrid);
+    State.Restore(*FGrid);
+  }
+
   // The stack may outlive the grid; then its commands do nothing.
   QPointer<TMStringGrid> FGrid;
   TGridSnapshot FBefore;
