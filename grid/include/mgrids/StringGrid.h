@@ -140,6 +140,9 @@ class TMStringGrid : public TMDrawGrid {
   void CopyToClipboard(const TGridRect& Block);
   // Copies the selection, then empties its texts as one undo step.
   void CutToClipboard();
+  // Empties the texts of the selection, widened to the merged areas it
+  // meets, as one undo step.
+  void ClearSelectedTexts();
   // Pastes at the selection's top-left cell as one undo step: the areas
   // meeting the target are split first, the pasted areas merged. Clipped at
   // the grid's edges unless PasteGrowsGrid. False, with LastPasteError

@@ -97,6 +97,11 @@ void TMStringGrid::CutToClipboard() {
   RecordBlockChange(tr("Cut"), Block, [this, Block] { ClearTexts(Block); });
 }
 
+void TMStringGrid::ClearSelectedTexts() {
+  const TGridRect Block = WithWholeAreas(*FMergedObjects, Selection());
+  RecordBlockChange(tr("Delete"), Block, [this, Block] { ClearTexts(Block); });
+}
+
 void TMStringGrid::ClearTexts(const TGridRect& Requested) {
   const TGridRect Block = InsideCells(Requested, FColCount, FRowCount);
   for (int Row = Block.Top; Row <= Block.Bottom; ++Row) {

@@ -1,6 +1,7 @@
 // The clipboard and undo keys of a string grid, taken only when the
-// application asks for them (SpreadsheetKeys) and the editor is closed: an
-// open editor keeps its own copy, cut, paste and undo.
+// application asks for them (SpreadsheetKeys, or SpreadsheetBehaviour, which
+// adds Delete) and the editor is closed: an open editor keeps its own copy,
+// cut, paste, undo and Delete.
 
 #include "mgrids/StringGrid.h"
 
@@ -13,9 +14,9 @@ namespace MGrids {
 
 namespace {
 
-enum class TSpreadsheetCommand { None, Copy, Cut, Paste, Undo, Redo };
+enum class TSpreadsheetCommand { None, Copy, Cut, Paste, Undo, Redo, Delete };
 
-TSpreadsheetCommand CommandOf(const QKeyEvent& Event) {
+TSpreadsheetCommand CommandOf(const QKeyEvent& Event, bool WithDelete) {
   // The platform's bindings first (Ctrl+Insert, Shift+Delete and the like on
   // some desktops), then the keys every spreadsheet knows.
   if (Event.matches(QKeySequence::Copy)) return TSpreadsheetCommand::Copy;
@@ -25,6 +26,8 @@ TSpreadsheetCommand CommandOf(const QKeyEvent& Event) {
   if (Event.matches(QKeySequence::Redo)) return TSpreadsheetCommand::Redo;
   const Qt::KeyboardModifiers Modifiers =
       Event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (WithDelete && Modifiers == Qt::NoModifier && Event.key() == Qt::Key_Delete)
+    return TSpreadsheetCommand::Delete;
   if (Modifiers == Qt::ControlModifier) {
     switch (Event.key()) {
       case Qt::Key_C:
@@ -49,8 +52,8 @@ TSpreadsheetCommand CommandOf(const QKeyEvent& Event) {
 }  // namespace
 
 bool TMStringGrid::SpreadsheetKey(const QKeyEvent& Event, bool Run) {
-  if (!FSpreadsheetKeys || EditorMode()) return false;
-  const TSpreadsheetCommand Command = CommandOf(Event);
+  if (!(FSpreadsheetKeys || FSpreadsheetBehaviour) || EditorMode()) return false;
+  const TSpreadsheetCommand Command = CommandOf(Event, FSpreadsheetBehaviour);
   if (Command == TSpreadsheetCommand::None || !Run) return Command != TSpreadsheetCommand::None;
   switch (Command) {
     case TSpreadsheetCommand::Copy:
@@ -68,6 +71,9 @@ bool TMStringGrid::SpreadsheetKey(const QKeyEvent& Event, bool Run) {
       break;
     case TSpreadsheetCommand::Redo:
       if (FUndoStack) FUndoStack->redo();
+      break;
+    case TSpreadsheetCommand::Delete:
+      ClearSelectedTexts();
       break;
     case TSpreadsheetCommand::None:
       break;
