@@ -370,6 +370,14 @@ class TMCustomGrid : public Platform::TCustomControl {
                      TKeyMove& Move);
   // The next column with a tab stop, forward or backward, row by row.
   TGridCoord TabWalk(TGridCoord From, bool Backward) const;
+  // With SpreadsheetBehaviour, Enter and Tab commit and move on and Escape
+  // takes the edit back; true when Key was one of them.
+  bool ApplyEntryKey(Platform::Word Key, Platform::TShiftState Shift);
+  // The cell one step on from the cell or merged area at From: down the
+  // column when Vertical, along the row otherwise, toward lower indexes when
+  // Backward. Past the last line the step goes on at the first line of the
+  // next column or row, past the grid's end at its first scrolled cell.
+  TGridCoord EntryStep(TGridCoord From, bool Vertical, bool Backward);
 
   // ---- Focus and window messages -----------------------------------------
   void WMSetFocus(QWidget* Previous) override;
@@ -428,6 +436,10 @@ class TMCustomGrid : public Platform::TCustomControl {
   virtual void CellButtonClicked();
   TNotifyEvent OnCellButtonClick;
   TGetPickListItems OnGetPickListitems;
+  // Puts back the text the cell had when the editor loaded it, through the
+  // commit an edit takes, and closes the editor; an editor that always
+  // shows stays, loaded afresh.
+  void CancelEditor();
   // The editor hid or loaded another cell: a typing session is over.
   virtual void EditSessionEnded();
 

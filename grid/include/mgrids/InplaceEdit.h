@@ -61,6 +61,15 @@ class TMInplaceEdit : public QPlainTextEdit {
   bool Modified() const { return Text() != FUnchangedText; }
   // The text now shown has reached the cell.
   void MarkUnchanged() { FUnchangedText = Text(); }
+  // The same, after a commit: the cell no longer holds what was loaded.
+  void MarkCommitted() {
+    MarkUnchanged();
+    FCommittedSinceLoad = true;
+  }
+  bool CommittedSinceLoad() const { return FCommittedSinceLoad; }
+  // The text the grid gave the editor at the last load, exactly as given:
+  // the plain text may differ in its line breaks.
+  const QString& LoadedText() const { return FLoadedText; }
   // Takes the grid's font and font colour.
   void SetGridFont(const Platform::TFont& Value);
   // The most characters the text may hold: 0 is no limit, -1 forbids any
@@ -122,9 +131,12 @@ class TMInplaceEdit : public QPlainTextEdit {
   bool FSettingText = false;
   bool FDiscardChars = false;
   QString FUnchangedText;
-  // The characters a key event types into the editor: Ctrl+Enter types a
-  // line feed, which is the editor's line break.
-  static QString TypedCharacters(const QKeyEvent& Event);
+  QString FLoadedText;
+  bool FCommittedSinceLoad = false;
+  // The characters a key event types into the editor: Ctrl+Enter, and
+  // Alt+Enter with the grid's spreadsheet behaviour, type a line feed,
+  // which is the editor's line break.
+  QString TypedCharacters(const QKeyEvent& Event) const;
   // Cuts Text down to what the length limit still admits in place of the
   // selection.
   QString FitToMaxLength(const QString& Text) const;

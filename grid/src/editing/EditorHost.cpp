@@ -109,7 +109,26 @@ void TMCustomGrid::FlushEditorText() {
   CommitEditText(FInplaceCol, FInplaceRow, FInplaceEdit->Text());
   // Only a commit that went through hands the text over: a refused one is
   // offered again when the editor hides.
-  FInplaceEdit->MarkUnchanged();
+  FInplaceEdit->MarkCommitted();
+}
+
+void TMCustomGrid::CancelEditor() {
+  if (FInplaceEdit && FInplaceCol != -1 && FInplaceRow != -1) {
+    // Every keystroke reached the cell already, so the cell is written back
+    // the way the keystrokes were: handlers, views and the undo step all see
+    // the text return. Showing the loaded text again leaves hiding nothing
+    // to commit, also of a keystroke whose commit was refused.
+    const QString Loaded = FInplaceEdit->LoadedText();
+    if (FInplaceEdit->CommittedSinceLoad()) CommitEditText(FInplaceCol, FInplaceRow, Loaded);
+    FInplaceEdit->SetText(Loaded);
+  }
+  // An editor that always shows stays, as over a cell just reached: the
+  // text selected, so that typing replaces it.
+  if (FOptions.Contains(goAlwaysShowEditor)) {
+    ReloadEditor();
+  } else {
+    CloseEditor();
+  }
 }
 
 void TMCustomGrid::EditorTextChanged() { FlushEditorText(); }

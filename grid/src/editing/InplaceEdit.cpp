@@ -105,7 +105,9 @@ void TMInplaceEdit::SetFocus() {
 
 void TMInplaceEdit::LoadCellContents() {
   SetText({});
-  SetText(FGrid->CellEditText(FGrid->FCurrent.X, FGrid->FCurrent.Y));
+  FLoadedText = FGrid->CellEditText(FGrid->FCurrent.X, FGrid->FCurrent.Y);
+  FCommittedSinceLoad = false;
+  SetText(FLoadedText);
   FMaxLength = FGrid->EditorMaxLength();
 }
 

@@ -26,10 +26,11 @@ bool ChangesText(const QKeyEvent& Event) {
 
 }  // namespace
 
-QString TMInplaceEdit::TypedCharacters(const QKeyEvent& Event) {
+QString TMInplaceEdit::TypedCharacters(const QKeyEvent& Event) const {
   const bool Enter = Event.key() == Qt::Key_Return || Event.key() == Qt::Key_Enter;
-  if (Enter && (Event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier)
-    return QStringLiteral("\n");
+  const Qt::KeyboardModifiers Modifiers = Event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  const bool AltBreaks = FGrid && FGrid->SpreadsheetBehaviour() && Modifiers == Qt::AltModifier;
+  if (Enter && (Modifiers == Qt::ControlModifier || AltBreaks)) return QStringLiteral("\n");
   return CharactersOf(Event);
 }
 
@@ -47,7 +48,7 @@ bool TMInplaceEdit::event(QEvent* Event) {
     // Tab is the grid's when it moves between cells; otherwise it moves the
     // focus on from the grid, whose place in the focus chain the editor
     // takes.
-    if (IsTabNavigation(*Key) && !FGrid->FOptions.Contains(goTabs)) {
+    if (IsTabNavigation(*Key) && !FGrid->FOptions.Contains(goTabs) && !FGrid->SpreadsheetBehaviour()) {
       const bool Forward = Key->key() == Qt::Key_Tab && !(Key->modifiers() & Qt::ShiftModifier);
       FGrid->setFocus(Qt::TabFocusReason);
       FGrid->focusNextPrevChild(Forward);
@@ -125,7 +126,20 @@ void TMInplaceEdit::KeyDown(Word& Key, TShiftState Shift) {
   const bool Ctrl = Shift.Contains(ssCtrl);
   switch (Key) {
     case VK_TAB:
-      if (!Shift.Contains(ssAlt)) return PassToGrid();
+      if (Shift.Contains(ssAlt)) break;
+      // What Tab types (Shift+Tab may type a control character) is no text,
+      // and must not reach the grid a second time through the text control.
+      PassToGrid();
+      DiscardPendingChar();
+      return;
+    case VK_RETURN:
+      // With the spreadsheet behaviour Enter and Shift+Enter end the entry
+      // and move on; Ctrl+Enter and Alt+Enter break the line.
+      if (FGrid->SpreadsheetBehaviour() && !Ctrl && !Shift.Contains(ssAlt)) {
+        PassToGrid();
+        DiscardPendingChar();
+        return;
+      }
       break;
     case VK_ESCAPE:
     case VK_PRIOR:

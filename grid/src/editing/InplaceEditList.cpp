@@ -113,6 +113,7 @@ void TMInplaceEditList::TakeListValue(const QString& Value) {
   SetText(Value);
   document()->setModified(true);
   FGrid->CommitEditText(FGrid->FCurrent.X, FGrid->FCurrent.Y, Value);
+  MarkCommitted();
 }
 
 bool TMInplaceEditList::event(QEvent* Event) {

@@ -20,6 +20,7 @@ int ClampIndex(int Value, int Min, int Max) { return Value > Max ? Max : (Value 
 void TMCustomGrid::KeyDown(Word& Key, TShiftState Shift) {
   TCustomControl::KeyDown(Key, Shift);
   if (!AcceptsGridKey(Key, Shift)) Key = 0;
+  if (FSpreadsheetBehaviour && ApplyEntryKey(Key, Shift)) return;
   TGridMetrics M;
   ComputeMetrics(M);
   TKeyMove Move{FCurrent, FTopLeft, !Shift.Contains(ssShift)};
@@ -168,7 +169,10 @@ bool TMCustomGrid::AcceptsGridKey(Word Key, TShiftState Shift) {
 
 void TMCustomGrid::KeyPress(QChar& Key) {
   TCustomControl::KeyPress(Key);
-  if (!FOptions.Contains(goAlwaysShowEditor) && Key == QChar(u'\r')) {
+  if (FSpreadsheetBehaviour && Key == QChar(u'\r')) {
+    // Enter's key-down has moved on already.
+    Key = QChar(0);
+  } else if (!FOptions.Contains(goAlwaysShowEditor) && Key == QChar(u'\r')) {
     if (FEditorMode) {
       CloseEditor();
     } else {
@@ -192,7 +196,7 @@ void TMCustomGrid::WMChar(QChar& Ch) {
 int TMCustomGrid::WMGetDlgCode() {
   int Code = DLGC_WANTARROWS;
   if (!FOptions.Contains(goRowSelect)) {
-    if (FOptions.Contains(goTabs)) Code |= DLGC_WANTTAB;
+    if (FOptions.Contains(goTabs) || FSpreadsheetBehaviour) Code |= DLGC_WANTTAB;
     if (FOptions.Contains(goEditing)) Code |= DLGC_WANTCHARS;
   }
   return Code;
