@@ -1,8 +1,8 @@
 // The editor and its keys with the spreadsheet behaviour on: Escape takes an
 // entry back, Enter and Tab commit and move on with wrapping and over merged
-// areas, Alt+Enter and Ctrl+Enter break the line, F2 and typing open the
-// editor, Delete empties the selection; and with the behaviour off the
-// classic keys stay.
+// areas, Alt+Enter and Ctrl+Enter break the line, F2, typing and a double
+// click open the editor, Delete empties the selection; and with the
+// behaviour off the classic keys stay.
 
 #include "EditingGrid.h"
 
@@ -25,6 +25,15 @@ class SpreadsheetEditing : public EditingFixture {
   // For the cases of the tables, which act on the fixture from outside.
   using EditingFixture::Press;
   using EditingFixture::Type;
+  // As the window system delivers one: a press and a release, then the
+  // double click and its release.
+  void DoubleClick(int Col, int Row) {
+    const QPoint At = CellPoint(Col, Row, 3);
+    QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, At);
+    QTest::mouseDClick(Grid->viewport(), Qt::LeftButton, {}, At);
+    QTest::mouseRelease(Grid->viewport(), Qt::LeftButton, {}, At);
+    Settle();
+  }
 
  protected:
   void SetUp() override {
@@ -318,8 +327,25 @@ INSTANTIATE_TEST_SUITE_P(
                               [](SpreadsheetEditing& T) { T.Press(Qt::Key_F2); }, QStringLiteral("c2r1X")},
                     TOpenCase{"TypingReplacesTheText",
                               [](SpreadsheetEditing& T) { T.Type(QStringLiteral("Y")); },
-                              QStringLiteral("YX")}),
+                              QStringLiteral("YX")},
+                    TOpenCase{"DoubleClickPutsTheCaretUnderThePointer",
+                              [](SpreadsheetEditing& T) { T.DoubleClick(2, 1); }, QStringLiteral("Xc2r1")}),
     [](const testing::TestParamInfo<TOpenCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(SpreadsheetEditing, ADoubleClickOnAnotherCellOpensThatCell) {
+  GoTo({1, 1});
+  DoubleClick(4, 2);
+  ASSERT_TRUE(EditorShown());
+  EXPECT_EQ(Grid->FCurrent, TGridCoord(4, 2));
+  EXPECT_EQ(EditorText(), Original(4, 2));
+}
+
+TEST_F(SpreadsheetEditing, ADoubleClickOnAHeadingOpensNothing) {
+  GoTo({2, 2});
+  DoubleClick(2, 0);
+  EXPECT_FALSE(Grid->EditorMode());
+  EXPECT_FALSE(EditorShown());
+}
 
 // ---- Delete ------------------------------------------------------------------
 

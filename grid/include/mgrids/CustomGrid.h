@@ -442,6 +442,9 @@ class TMCustomGrid : public Platform::TCustomControl {
   void CancelEditor();
   // The editor hid or loaded another cell: a typing session is over.
   virtual void EditSessionEnded();
+  // With SpreadsheetBehaviour, a double click on the current cell opens the
+  // editor with the caret under the pointer.
+  void DblClick() override;
 
   // ---- Painting ----------------------------------------------------------
   // One paint is carried out by a TGridPainter, which holds what lives for

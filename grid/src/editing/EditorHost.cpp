@@ -4,6 +4,8 @@
 #include "mgrids/CustomGrid.h"
 #include "mgrids/InplaceEdit.h"
 
+#include "platform/Mouse.h"
+
 #include <QCoreApplication>
 
 namespace MGrids {
@@ -129,6 +131,23 @@ void TMCustomGrid::CancelEditor() {
   } else {
     CloseEditor();
   }
+}
+
+void TMCustomGrid::DblClick() {
+  TCustomControl::DblClick();
+  if (!FSpreadsheetBehaviour || !FOptions.Contains(goEditing) || (FInplaceEdit && FInplaceEdit->Visible()))
+    return;
+  // The first press of the double click made the cell current; a double
+  // click anywhere else (a heading, beyond the cells) opens nothing.
+  const TPoint P = ScreenToClient(Platform::GetCursorPos());
+  TGridCoord Cell = MouseCoord(P.X, P.Y);
+  if (const TMergedLookup Found = FindMergedArea(Cell.X, Cell.Y); Found.Found())
+    Cell = MergedAreaInGrid(Found.Rect()).BottomRight();
+  if (Cell != FCurrent) return;
+  SetEditorMode(true);
+  if (!FInplaceEdit || !FInplaceEdit->Visible()) return;
+  const QPoint InEditor = FInplaceEdit->viewport()->mapFrom(viewport(), QPoint(P.X, P.Y));
+  FInplaceEdit->setTextCursor(FInplaceEdit->cursorForPosition(InEditor));
 }
 
 void TMCustomGrid::EditorTextChanged() { FlushEditorText(); }
