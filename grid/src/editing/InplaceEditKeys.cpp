@@ -127,10 +127,11 @@ void TMInplaceEdit::KeyDown(Word& Key, TShiftState Shift) {
   switch (Key) {
     case VK_TAB:
       if (Shift.Contains(ssAlt)) break;
-      // What Tab types (Shift+Tab may type a control character) is no text,
-      // and must not reach the grid a second time through the text control.
       PassToGrid();
-      DiscardPendingChar();
+      // The step has ended the entry: what Shift+Tab types (a control
+      // character) must not reach the grid a second time through the text
+      // control, which ignores it.
+      if (FGrid->SpreadsheetBehaviour()) DiscardPendingChar();
       return;
     case VK_RETURN:
       // With the spreadsheet behaviour Enter and Shift+Enter end the entry
