@@ -268,6 +268,9 @@ class TMCustomGrid : public Platform::TCustomControl {
   void NotifyCurrentCellChanged(TGridCoord OldCurrent, const TGridRect& OldSelection);
   virtual bool CanSelectCell(int ACol, int ARow);
   virtual void Click();
+  // Whether a drag, Shift and the timer extend a range: goRangeSelect, which
+  // editing turns off unless the spreadsheet behaviour is on.
+  bool RangeSelectionOn() const;
 
   // ---- Mouse -------------------------------------------------------------
   // Selecting cells, sizing and moving lines, hot tracking and clicking
@@ -330,6 +333,9 @@ class TMCustomGrid : public Platform::TCustomControl {
   void ClickFixedCellAt(Platform::TMouseButton Button, int X, int Y);
   virtual void FixedCellClicked(int ACol, int ARow);
   TFixedCellClickEvent OnFixedCellClick;
+  // A left double click at X, Y; with the spreadsheet behaviour it opens the
+  // editor on the current cell when it lies there.
+  void DoubleClickAt(int X, int Y);
 
   // ---- Scrolling ---------------------------------------------------------
   // The largest thumb position of a bar that scrolls by whole cells.

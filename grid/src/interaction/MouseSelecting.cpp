@@ -6,9 +6,10 @@
 namespace MGrids {
 
 void TMCustomGrid::PressScrolledCell(TGridCoord Cell, Platform::TShiftState Shift) {
-  if (FOptions.Contains(goEditing)) {
+  if (FOptions.Contains(goEditing) && !FSpreadsheetBehaviour) {
     // With editing on, a press goes to the cell, or opens the editor on the
-    // current one; it selects no range.
+    // current one; it selects no range. A spreadsheet selects on every press
+    // and edits on a double click instead.
     if (Cell == FCurrent) {
       OpenEditor();
     } else {

@@ -39,6 +39,10 @@ std::array<TRect, 4> RectDifferenceBands(const TRect& R1, const TRect& R2) {
   return Bands;
 }
 
+bool TMCustomGrid::RangeSelectionOn() const {
+  return FOptions.Contains(goRangeSelect) && (!FOptions.Contains(goEditing) || FSpreadsheetBehaviour);
+}
+
 void TMCustomGrid::SetSelection(const TGridRect& Value) {
   const TGridRect OldSelection = Selection();
   FAnchor = Value.TopLeft();
@@ -86,7 +90,7 @@ void TMCustomGrid::GoToCell(int ACol, int ARow, bool WithAnchor) {
 }
 
 void TMCustomGrid::ExtendSelection(TGridCoord ACell) {
-  if (FOptions.Contains(goRangeSelect) && !FOptions.Contains(goEditing)) {
+  if (RangeSelectionOn()) {
     const TGridRect OldSelection = Selection();
     FAnchor = ACell;
     if (FOptions.Contains(goRowSelect)) FAnchor.X = FColCount - 1;
