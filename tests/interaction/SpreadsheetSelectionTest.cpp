@@ -74,4 +74,130 @@ TEST_F(Sheet, WithTheBehaviourOffAPressStillOnlyMovesTheCurrentCell) {
   EXPECT_EQ(Grid.Selection(), MakeGridRect(2, 3, 3, 3)) << "no growing over areas";
 }
 
+struct TDragCase {
+  const char* Name;
+  TGridCoord From;
+  TGridCoord To;
+  TGridCoord Current;
+  TGridRect Selection;
+  // A cell that only the growing brought into the selection.
+  TGridCoord Grown;
+};
+
+class DragAcrossAreas : public SheetWithAreas, public testing::WithParamInterface<TDragCase> {};
+
+TEST_P(DragAcrossAreas, GrowsTheSelectionOverEveryAreaItCuts) {
+  const TDragCase& Case = GetParam();
+  Drag(Case.From, Case.To);
+  EXPECT_EQ(Grid.FCurrent, Case.Current);
+  EXPECT_EQ(Grid.FAnchor, Case.To) << "the moving end stays where the pointer left it";
+  EXPECT_EQ(Grid.Selection(), Case.Selection);
+  // What shows is the grown selection, with no stale pixel left.
+  EXPECT_TRUE(Shown.DrawnState(Case.Grown.X, Case.Grown.Y).Contains(gdSelected));
+  EXPECT_FALSE(Shown.DrawnState(Case.Selection.Right + 1, Case.Selection.Top).Contains(gdSelected));
+  EXPECT_TRUE(Shown.ShowsFreshPaint());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, DragAcrossAreas,
+    testing::Values(TDragCase{"IntoOneArea", {1, 1}, {3, 3}, {1, 1}, MakeGridRect(1, 1, 4, 4), {1, 4}},
+                    TDragCase{
+                        "ThroughAChainOfAreas", {2, 3}, {5, 3}, {2, 3}, MakeGridRect(2, 2, 6, 6), {2, 6}},
+                    TDragCase{"UpLeftIntoAnArea", {7, 7}, {6, 6}, {7, 7}, MakeGridRect(5, 4, 7, 7), {7, 4}},
+                    // A press in an area makes its bottom-right cell current.
+                    TDragCase{"OutOfAnArea", {3, 2}, {4, 6}, {4, 4}, MakeGridRect(3, 2, 4, 6), {3, 5}},
+                    TDragCase{"PastBothAreas", {1, 8}, {7, 1}, {1, 8}, MakeGridRect(1, 1, 7, 8), {7, 8}}),
+    [](const testing::TestParamInfo<TDragCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(SheetWithAreas, AMergeAfterwardsGrowsTheSelectionAndASplitShrinksItBack) {
+  Drag({1, 6}, {2, 7});
+  EXPECT_EQ(Grid.Selection(), MakeGridRect(1, 6, 2, 7));
+  ASSERT_EQ(Grid.MergeCells(2, 7, 3, 9), 0);
+  EXPECT_EQ(Grid.Selection(), MakeGridRect(1, 6, 3, 9));
+  EXPECT_TRUE(Shown.ShowsFreshPaint());
+  Grid.SplitCells(2, 7);
+  EXPECT_EQ(Grid.Selection(), MakeGridRect(1, 6, 2, 7));
+}
+
+struct TShiftClickCase {
+  const char* Name;
+  TGridCoord Clicked;
+  TGridRect Selection;
+};
+
+class ShiftClick : public SheetWithAreas, public testing::WithParamInterface<TShiftClickCase> {};
+
+TEST_P(ShiftClick, ExtendsFromTheCurrentCell) {
+  Click(2, 8);
+  const TShiftClickCase& Case = GetParam();
+  Click(Case.Clicked.X, Case.Clicked.Y, Qt::ShiftModifier);
+  EXPECT_EQ(Grid.FCurrent, (TGridCoord{2, 8}));
+  EXPECT_EQ(Grid.Selection(), Case.Selection);
+  EXPECT_FALSE(Grid.EditorMode());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheet, ShiftClick,
+                         testing::Values(TShiftClickCase{"NoArea", {1, 9}, MakeGridRect(1, 8, 2, 9)},
+                                         TShiftClickCase{"IntoAChain", {5, 5}, MakeGridRect(2, 2, 6, 8)},
+                                         TShiftClickCase{"PastAChain", {7, 1}, MakeGridRect(2, 1, 7, 8)}),
+                         [](const testing::TestParamInfo<TShiftClickCase>& Info) {
+                           return std::string(Info.param.Name);
+                         });
+
+// The pointer held beyond an edge: each tick moves the far end one cell and
+// the view with it, over a whole area at once; the current cell stays.
+struct TAutoScrollCase {
+  const char* Name;
+  // The drag goes over this cell at the edge to a point beyond it.
+  TGridCoord Via;
+  QPoint Beyond;
+  std::vector<TGridCoord> Ends;
+  TGridCoord TopLeft;
+};
+
+class AutoScroll : public Sheet, public testing::WithParamInterface<TAutoScrollCase> {};
+
+TEST_P(AutoScroll, EachTickExtendsAndScrollsWithEditingOn) {
+  ASSERT_EQ(Grid.MergeCells(2, 11, 2, 13), 0);
+  ASSERT_EQ(Grid.MergeCells(9, 2, 10, 2), 0);
+  const TAutoScrollCase& Case = GetParam();
+  Shown.Press(Shown.CenterOf(2, 2));
+  Shown.DragTo(Shown.CenterOf(Case.Via.X, Case.Via.Y));
+  Shown.DragTo(Case.Beyond);
+  ASSERT_EQ(Grid.FAnchor, Case.Via);
+  ASSERT_TRUE(Grid.TimerOn());
+  Grid.StartRecording();
+  std::vector<TGridCoord> Ends;
+  for (std::size_t Tick = 0; Tick < Case.Ends.size(); ++Tick) {
+    Grid.Tick();
+    Ends.push_back(Grid.FAnchor);
+  }
+  int Scrolls = 0;
+  for (const TWindowOperation& Op : Grid.RecordedOperations())
+    if (Op.Kind == TWindowOperation::TKind::ScrollWindow) ++Scrolls;
+  Grid.StopRecording();
+  EXPECT_EQ(Ends, Case.Ends);
+  EXPECT_EQ(TopLeft(), Case.TopLeft);
+  EXPECT_GT(Scrolls, 0) << "the view moved its pixels";
+  EXPECT_EQ(Grid.FCurrent, (TGridCoord{2, 2}));
+  Shown.Release(Case.Beyond);
+  EXPECT_FALSE(Grid.TimerOn());
+  EXPECT_FALSE(Grid.EditorMode());
+  EXPECT_TRUE(Shown.ShowsFreshPaint());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, AutoScroll,
+    testing::Values(
+        // Below the cells, in column 2: the area of rows 11 .. 13 is passed
+        // in one tick.
+        TAutoScrollCase{
+            "BelowTheBottomEdge", {2, 9}, {162, 300}, {{2, 10}, {2, 11}, {2, 14}, {2, 15}}, {1, 7}},
+        // Right of the cells (past column 8, which, cut at the edge, would
+        // count as a cell under the pointer), in row 2: the area of columns
+        // 9 .. 10, then
+        // the last column, where the far end stays.
+        TAutoScrollCase{"BeyondTheRightEdge", {7, 2}, {700, 62}, {{8, 2}, {9, 2}, {11, 2}, {11, 2}}, {5, 1}}),
+    [](const testing::TestParamInfo<TAutoScrollCase>& Info) { return std::string(Info.param.Name); });
+
 }  // namespace

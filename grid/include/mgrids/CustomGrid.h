@@ -243,7 +243,9 @@ class TMCustomGrid : public Platform::TCustomControl {
   void InvalidateAllCells();
 
   // ---- Selection and the current cell ------------------------------------
-  TGridRect Selection() const { return CoordsToGridRect(FCurrent, FAnchor); }
+  // The rectangle of the current cell and the anchor; with the spreadsheet
+  // behaviour grown over every merged area it cuts.
+  TGridRect Selection() const;
   void SetSelection(const TGridRect& Value);
   void SetCurrentCell(int ACol, int ARow, bool WithAnchor, bool MakeVisible);
   void GoToCell(int ACol, int ARow, bool WithAnchor);
@@ -271,6 +273,12 @@ class TMCustomGrid : public Platform::TCustomControl {
   // Whether a drag, Shift and the timer extend a range: goRangeSelect, which
   // editing turns off unless the spreadsheet behaviour is on.
   bool RangeSelectionOn() const;
+  // Block grown over every merged area it cuts, kept inside the grid and
+  // out of the fixed lines it did not start in.
+  TGridRect WithWholeAreasInGrid(const TGridRect& Block) const;
+  // The cell one step from ACell in the direction DX, DY, taken from the far
+  // edge of the merged area ACell lies in, so that the step leaves the area.
+  TGridCoord StepOverArea(TGridCoord ACell, int DX, int DY);
 
   // ---- Mouse -------------------------------------------------------------
   // Selecting cells, sizing and moving lines, hot tracking and clicking
