@@ -200,4 +200,106 @@ INSTANTIATE_TEST_SUITE_P(
         TAutoScrollCase{"BeyondTheRightEdge", {7, 2}, {700, 62}, {{8, 2}, {9, 2}, {11, 2}, {11, 2}}, {5, 1}}),
     [](const testing::TestParamInfo<TAutoScrollCase>& Info) { return std::string(Info.param.Name); });
 
+struct TKeysCase {
+  const char* Name;
+  TGridCoord Start;
+  std::vector<Qt::Key> Keys;
+  // The moving end and the selection after each key.
+  std::vector<TGridCoord> Ends;
+  std::vector<TGridRect> Selections;
+};
+
+class ShiftKeys : public SheetWithAreas, public testing::WithParamInterface<TKeysCase> {};
+
+TEST_P(ShiftKeys, MoveTheFarEndOverWholeAreas) {
+  const TKeysCase& Case = GetParam();
+  Click(Case.Start.X, Case.Start.Y);
+  ASSERT_EQ(Grid.FCurrent, Case.Start);
+  std::vector<TGridCoord> Ends;
+  std::vector<TGridRect> Selections;
+  for (const Qt::Key K : Case.Keys) {
+    Key(K, Qt::ShiftModifier);
+    Ends.push_back(Grid.FAnchor);
+    Selections.push_back(Grid.Selection());
+    EXPECT_EQ(Grid.FCurrent, Case.Start) << "the current cell stays";
+  }
+  EXPECT_EQ(Ends, Case.Ends);
+  EXPECT_EQ(Selections, Case.Selections);
+  EXPECT_TRUE(Shown.ShowsFreshPaint());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, ShiftKeys,
+    testing::Values(TKeysCase{"Rightward",
+                              {2, 3},
+                              {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left},
+                              {{3, 3}, {5, 3}, {4, 3}, {2, 3}, {1, 3}},
+                              {MakeGridRect(2, 2, 4, 4), MakeGridRect(2, 2, 6, 6), MakeGridRect(2, 2, 4, 4),
+                               MakeGridRect(2, 3, 2, 3), MakeGridRect(1, 3, 2, 3)}},
+                    TKeysCase{"Downward",
+                              {3, 1},
+                              {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up},
+                              {{3, 2}, {3, 5}, {3, 4}, {3, 1}},
+                              {MakeGridRect(3, 1, 4, 4), MakeGridRect(3, 1, 4, 5), MakeGridRect(3, 1, 4, 4),
+                               MakeGridRect(3, 1, 3, 1)}},
+                    // From the bottom-right cell of an area the current cell is; the far
+                    // end starts there too and steps out of the area upward in one go.
+                    TKeysCase{"FromInsideAnArea",
+                              {6, 6},
+                              {Qt::Key_Up, Qt::Key_Left, Qt::Key_Left},
+                              {{6, 3}, {5, 3}, {4, 3}},
+                              {MakeGridRect(5, 3, 6, 6), MakeGridRect(5, 3, 6, 6), MakeGridRect(3, 2, 6, 6)}},
+                    TKeysCase{"AtTheEdgesOfTheGrid",
+                              {1, 1},
+                              {Qt::Key_Left, Qt::Key_Up, Qt::Key_End, Qt::Key_Home},
+                              {{1, 1}, {1, 1}, {11, 1}, {1, 1}},
+                              {MakeGridRect(1, 1, 1, 1), MakeGridRect(1, 1, 1, 1), MakeGridRect(1, 1, 11, 1),
+                               MakeGridRect(1, 1, 1, 1)}}),
+    [](const testing::TestParamInfo<TKeysCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Sheet, CtrlShiftEndAndHomeExtendToTheCornersAndBringThemIntoView) {
+  Click(2, 3);
+  Key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Grid.Selection(), MakeGridRect(2, 3, 11, 19));
+  EXPECT_EQ(Grid.FCurrent, (TGridCoord{2, 3}));
+  EXPECT_EQ(Grid.LeftCol(), 5) << "column 11 shows whole at the right edge";
+  EXPECT_EQ(Grid.TopRow(), 11) << "row 19 shows whole at the bottom";
+  Key(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Grid.Selection(), MakeGridRect(1, 1, 2, 3));
+  EXPECT_EQ(TopLeft(), (TGridCoord{1, 1}));
+  EXPECT_FALSE(Grid.EditorMode());
+  EXPECT_TRUE(Shown.ShowsFreshPaint());
+}
+
+TEST_F(Sheet, ShiftPageKeysMoveTheFarEndAndTheViewByAPage) {
+  Click(2, 3);
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  // Rows 1 .. 9 show whole: a page is 8 rows.
+  EXPECT_EQ(Grid.FAnchor, (TGridCoord{2, 11}));
+  EXPECT_EQ(Grid.TopRow(), 9);
+  EXPECT_EQ(Grid.Selection(), MakeGridRect(2, 3, 2, 11));
+  Key(Qt::Key_PageUp, Qt::ShiftModifier);
+  EXPECT_EQ(Grid.Selection(), MakeGridRect(2, 3, 2, 3));
+  EXPECT_EQ(Grid.TopRow(), 1);
+  EXPECT_EQ(Grid.FCurrent, (TGridCoord{2, 3}));
+}
+
+TEST_F(Sheet, AnArrowWithoutShiftDropsTheRange) {
+  Drag({2, 2}, {4, 4});
+  Key(Qt::Key_Right);
+  EXPECT_EQ(Grid.Selection(), MakeGridRect(3, 2, 3, 2));
+}
+
+// Off, Shift with an arrow moves the current cell and keeps the anchor, as
+// it always did; nothing grows over areas.
+TEST_F(SheetWithAreas, WithTheBehaviourOffShiftArrowsMoveTheCurrentCell) {
+  Grid.SetSpreadsheetBehaviour(false);
+  Grid.SetOptions(DefaultGridOptions);
+  Click(1, 3);
+  Key(Qt::Key_Right, Qt::ShiftModifier);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(Grid.FCurrent, (TGridCoord{2, 4}));
+  EXPECT_EQ(Grid.FAnchor, (TGridCoord{1, 3}));
+}
+
 }  // namespace

@@ -384,6 +384,10 @@ class TMCustomGrid : public Platform::TCustomControl {
                      TKeyMove& Move);
   // The next column with a tab stop, forward or backward, row by row.
   TGridCoord TabWalk(TGridCoord From, bool Backward) const;
+  // With the spreadsheet behaviour, Shift with a moving key extends the
+  // selection: its moving end steps, the current cell stays. False when
+  // the key is not one that extends.
+  bool ExtendSelectionByKey(Platform::Word Key, Platform::TShiftState Shift, const TGridMetrics& Metrics);
 
   // ---- Focus and window messages -----------------------------------------
   void WMSetFocus(QWidget* Previous) override;

@@ -22,6 +22,7 @@ void TMCustomGrid::KeyDown(Word& Key, TShiftState Shift) {
   if (!AcceptsGridKey(Key, Shift)) Key = 0;
   TGridMetrics M;
   ComputeMetrics(M);
+  if (ExtendSelectionByKey(Key, Shift, M)) return;
   TKeyMove Move{FCurrent, FTopLeft, !Shift.Contains(ssShift)};
   if (Shift.Contains(ssCtrl)) {
     ApplyCtrlKey(Key, M, Move);
