@@ -364,6 +364,9 @@ class TMCustomGrid : public Platform::TCustomControl {
   bool DoMouseWheelDown(Platform::TShiftState Shift, TPoint MousePos) override;
   bool DoMouseWheelUp(Platform::TShiftState Shift, TPoint MousePos) override;
   void DoGesture(const Platform::TGestureEventInfo& EventInfo, bool& Handled) override;
+  // One notch of the wheel with the spreadsheet behaviour: the view moves by
+  // the platform's wheel lines, sideways with Shift; the current cell stays.
+  void ScrollViewByWheel(bool Down, Platform::TShiftState Shift);
 
   // ---- Keyboard ----------------------------------------------------------
   // What one key asks for: the new current cell and first scrolled cell.
