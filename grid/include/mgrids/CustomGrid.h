@@ -405,6 +405,9 @@ class TMCustomGrid : public Platform::TCustomControl {
   // The grid is the active control of the active form or, without a form,
   // holds the keyboard focus itself or through a child.
   bool IsActiveGrid() const;
+  // The grid, or a child of it, is its window's focused control, whether or
+  // not that window is active yet.
+  bool HoldsWindowFocus() const;
   // Paints the corner between the two scroll bars in the grid's colour.
   void EraseScrollCorner();
   // What the form designer does with the mouse at P: -1 passes it to the

@@ -49,9 +49,11 @@ void TMCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
   HideInplaceEditor();
   if (!IsDesigning() && (CanFocus() || !parentWidget())) {
     SetFocus();
-    // A press that does not make the grid the active control only activates
-    // the window.
-    if (!IsActiveGrid()) {
+    // A press whose focus went elsewhere (a handler of the control losing it
+    // moved it on) is not the grid's. Whether the window is active yet does
+    // not count: the press that activates a window arrives before the
+    // window system says so, and without a window manager it never does.
+    if (!HoldsWindowFocus()) {
       SetMouseCapture(false);
       return;
     }
