@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 
+#include <QApplication>
 #include <QGestureEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -10,6 +11,8 @@
 #include <cstdlib>
 
 namespace Platform {
+
+int WheelScrollLines() { return QApplication::wheelScrollLines(); }
 
 bool TCustomControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
   // Fine-grained wheels send fractions of a notch; they add up until they

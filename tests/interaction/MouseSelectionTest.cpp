@@ -222,21 +222,4 @@ TEST_F(MouseSelection, WithEditingAPressMovesToTheCellAndSelectsNoRange) {
   EXPECT_EQ(Grid.Selection(), MakeGridRect(2, 2, 2, 2));
 }
 
-TEST_F(MouseSelection, APressOnAGridOfAnInactiveWindowOnlyActivatesIt) {
-  QWidget Other;
-  Other.show();
-  Other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
-  // The press's focus request reaches an inactive window: the grid does not
-  // become the active control.
-  int Downs = 0;
-  Grid.OnMouseDown = [&](Platform::TObject*, Platform::TMouseButton, Platform::TShiftState, int, int) {
-    ++Downs;
-  };
-  Shown.Press(Shown.CenterOf(3, 3));
-  Shown.Release(Shown.CenterOf(3, 3));
-  EXPECT_EQ(Downs, 0);
-  EXPECT_EQ(Grid.Selection(), MakeGridRect(1, 1, 1, 1));
-}
-
 }  // namespace

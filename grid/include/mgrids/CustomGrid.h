@@ -243,7 +243,9 @@ class TMCustomGrid : public Platform::TCustomControl {
   void InvalidateAllCells();
 
   // ---- Selection and the current cell ------------------------------------
-  TGridRect Selection() const { return CoordsToGridRect(FCurrent, FAnchor); }
+  // The rectangle of the current cell and the anchor; with the spreadsheet
+  // behaviour grown over every merged area it cuts.
+  TGridRect Selection() const;
   void SetSelection(const TGridRect& Value);
   void SetCurrentCell(int ACol, int ARow, bool WithAnchor, bool MakeVisible);
   void GoToCell(int ACol, int ARow, bool WithAnchor);
@@ -268,6 +270,15 @@ class TMCustomGrid : public Platform::TCustomControl {
   void NotifyCurrentCellChanged(TGridCoord OldCurrent, const TGridRect& OldSelection);
   virtual bool CanSelectCell(int ACol, int ARow);
   virtual void Click();
+  // Whether a drag, Shift and the timer extend a range: goRangeSelect, which
+  // editing turns off unless the spreadsheet behaviour is on.
+  bool RangeSelectionOn() const;
+  // Block grown over every merged area it cuts, kept inside the grid and
+  // out of the fixed lines it did not start in.
+  TGridRect WithWholeAreasInGrid(const TGridRect& Block) const;
+  // The cell one step from ACell in the direction DX, DY, taken from the far
+  // edge of the merged area ACell lies in, so that the step leaves the area.
+  TGridCoord StepOverArea(TGridCoord ACell, int DX, int DY);
 
   // ---- Mouse -------------------------------------------------------------
   // Selecting cells, sizing and moving lines, hot tracking and clicking
@@ -330,6 +341,9 @@ class TMCustomGrid : public Platform::TCustomControl {
   void ClickFixedCellAt(Platform::TMouseButton Button, int X, int Y);
   virtual void FixedCellClicked(int ACol, int ARow);
   TFixedCellClickEvent OnFixedCellClick;
+  // A left double click at X, Y; with the spreadsheet behaviour it opens the
+  // editor on the current cell when it lies there.
+  void DoubleClickAt(int X, int Y);
 
   // ---- Scrolling ---------------------------------------------------------
   // The largest thumb position of a bar that scrolls by whole cells.
@@ -350,6 +364,9 @@ class TMCustomGrid : public Platform::TCustomControl {
   bool DoMouseWheelDown(Platform::TShiftState Shift, TPoint MousePos) override;
   bool DoMouseWheelUp(Platform::TShiftState Shift, TPoint MousePos) override;
   void DoGesture(const Platform::TGestureEventInfo& EventInfo, bool& Handled) override;
+  // One notch of the wheel with the spreadsheet behaviour: the view moves by
+  // the platform's wheel lines, sideways with Shift; the current cell stays.
+  void ScrollViewByWheel(bool Down, Platform::TShiftState Shift);
 
   // ---- Keyboard ----------------------------------------------------------
   // What one key asks for: the new current cell and first scrolled cell.
@@ -378,6 +395,10 @@ class TMCustomGrid : public Platform::TCustomControl {
   // Backward. Past the last line the step goes on at the first line of the
   // next column or row, past the grid's end at its first scrolled cell.
   TGridCoord EntryStep(TGridCoord From, bool Vertical, bool Backward);
+  // With the spreadsheet behaviour, Shift with a moving key extends the
+  // selection: its moving end steps, the current cell stays. False when
+  // the key is not one that extends.
+  bool ExtendSelectionByKey(Platform::Word Key, Platform::TShiftState Shift, const TGridMetrics& Metrics);
 
   // ---- Focus and window messages -----------------------------------------
   void WMSetFocus(QWidget* Previous) override;
@@ -392,6 +413,9 @@ class TMCustomGrid : public Platform::TCustomControl {
   // The grid is the active control of the active form or, without a form,
   // holds the keyboard focus itself or through a child.
   bool IsActiveGrid() const;
+  // The grid, or a child of it, is its window's focused control, whether or
+  // not that window is active yet.
+  bool HoldsWindowFocus() const;
   // Paints the corner between the two scroll bars in the grid's colour.
   void EraseScrollCorner();
   // What the form designer does with the mouse at P: -1 passes it to the

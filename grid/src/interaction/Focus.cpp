@@ -44,15 +44,21 @@ void TMCustomGrid::CMFontChanged() {
   if (FInplaceEdit) FInplaceEdit->SetGridFont(Font());
 }
 
-bool TMCustomGrid::IsActiveGrid() const {
-  // A focused child, such as the in-place editor, counts as the grid: the
-  // editor stands in for it while it has the focus.
-  auto IsGridOrChild = [this](const QWidget* W) { return W && (W == this || isAncestorOf(W)); };
-  if (parentWidget()) {
-    const QWidget* Form = window();
-    return IsGridOrChild(Form->focusWidget()) && Platform::ActiveForm() == Form;
-  }
-  return IsGridOrChild(Platform::FocusedWindow());
+namespace {
+
+// A focused child, such as the in-place editor, counts as the grid: the
+// editor stands in for it while it has the focus.
+bool IsGridOrChild(const QWidget& Grid, const QWidget* W) {
+  return W && (W == &Grid || Grid.isAncestorOf(W));
 }
+
+}  // namespace
+
+bool TMCustomGrid::IsActiveGrid() const {
+  if (parentWidget()) return HoldsWindowFocus() && Platform::ActiveForm() == window();
+  return IsGridOrChild(*this, Platform::FocusedWindow());
+}
+
+bool TMCustomGrid::HoldsWindowFocus() const { return IsGridOrChild(*this, window()->focusWidget()); }
 
 }  // namespace MGrids

@@ -23,6 +23,7 @@ void TMCustomGrid::KeyDown(Word& Key, TShiftState Shift) {
   if (FSpreadsheetBehaviour && ApplyEntryKey(Key, Shift)) return;
   TGridMetrics M;
   ComputeMetrics(M);
+  if (ExtendSelectionByKey(Key, Shift, M)) return;
   TKeyMove Move{FCurrent, FTopLeft, !Shift.Contains(ssShift)};
   if (Shift.Contains(ssCtrl)) {
     ApplyCtrlKey(Key, M, Move);

@@ -49,15 +49,17 @@ void TMCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
   HideInplaceEditor();
   if (!IsDesigning() && (CanFocus() || !parentWidget())) {
     SetFocus();
-    // A press that does not make the grid the active control only activates
-    // the window.
-    if (!IsActiveGrid()) {
+    // A press whose focus went elsewhere (a handler of the control losing it
+    // moved it on) is not the grid's. Whether the window is active yet does
+    // not count: the press that activates a window arrives before the
+    // window system says so, and without a window manager it never does.
+    if (!HoldsWindowFocus()) {
       SetMouseCapture(false);
       return;
     }
   }
   if (Button == Platform::mbLeft && Shift.Contains(Platform::ssDouble)) {
-    DblClick();
+    DoubleClickAt(X, Y);
   } else if (Button == Platform::mbLeft && !PressLeftButton(Shift, X, Y)) {
     return;
   }
@@ -93,6 +95,18 @@ bool TMCustomGrid::PressLeftButton(TShiftState Shift, int X, int Y) {
     PressScrolledCell(Cell, Shift);
   }
   return true;
+}
+
+void TMCustomGrid::DoubleClickAt(int X, int Y) {
+  DblClick();
+  if (!FSpreadsheetBehaviour || !FOptions.Contains(goEditing)) return;
+  TGridMetrics M;
+  ComputeMetrics(M);
+  const TGridCoord Cell = CellAtPoint(X, Y, M);
+  const TMergedLookup Found = FindMergedArea(Cell.X, Cell.Y);
+  const TGridRect Hit = Found.Found() ? MergedAreaInGrid(Found.Rect()) : CoordsToGridRect(Cell, Cell);
+  // The press before made the cell current, unless a handler refused it.
+  if (CellInGridRect(FCurrent.X, FCurrent.Y, Hit)) OpenEditor();
 }
 
 void TMCustomGrid::PressHeadingCell(TGridCoord Cell, int X, int Y) {

@@ -2,8 +2,10 @@
 
 #include "accessibility/GridAccessible.h"
 #include "interaction/RectDifference.h"
+#include "mgrids/AreaRules.h"
 #include "mgrids/DrawGrid.h"
 
+#include <algorithm>
 #include <array>
 
 namespace MGrids {
@@ -37,6 +39,36 @@ std::array<TRect, 4> RectDifferenceBands(const TRect& R1, const TRect& R2) {
   if (Band({U.Right, I.Top}, {U.Right, I.Bottom}, {U.Right, U.Bottom}, Bands[2])) Bands[2].Left = I.Right;
   if (Band({U.Left, U.Bottom}, {I.Left, U.Bottom}, {I.Right, U.Bottom}, Bands[3])) Bands[3].Top = I.Bottom;
   return Bands;
+}
+
+TGridRect TMCustomGrid::Selection() const {
+  const TGridRect Made = CoordsToGridRect(FCurrent, FAnchor);
+  // A spreadsheet selects merged areas whole; the corners stay where the
+  // person put them, so growing again after a change of areas starts afresh.
+  return FSpreadsheetBehaviour ? WithWholeAreasInGrid(Made) : Made;
+}
+
+TGridRect TMCustomGrid::WithWholeAreasInGrid(const TGridRect& Block) const {
+  TGridRect Grown = WithWholeAreas(*FMergedObjects, Block);
+  Grown.Right = std::min(Grown.Right, FColCount - 1);
+  Grown.Bottom = std::min(Grown.Bottom, FRowCount - 1);
+  if (Block.Left >= FFixedCols) Grown.Left = std::max(Grown.Left, FFixedCols);
+  if (Block.Top >= FFixedRows) Grown.Top = std::max(Grown.Top, FFixedRows);
+  return Grown;
+}
+
+bool TMCustomGrid::RangeSelectionOn() const {
+  return FOptions.Contains(goRangeSelect) && (!FOptions.Contains(goEditing) || FSpreadsheetBehaviour);
+}
+
+TGridCoord TMCustomGrid::StepOverArea(TGridCoord ACell, int DX, int DY) {
+  TGridCoord From = ACell;
+  if (const TMergedLookup Found = FindMergedArea(ACell.X, ACell.Y); Found.Found()) {
+    const TGridRect Area = MergedAreaInGrid(Found.Rect());
+    if (DX != 0) From.X = DX > 0 ? Area.Right : Area.Left;
+    if (DY != 0) From.Y = DY > 0 ? Area.Bottom : Area.Top;
+  }
+  return {From.X + DX, From.Y + DY};
 }
 
 void TMCustomGrid::SetSelection(const TGridRect& Value) {
@@ -86,7 +118,7 @@ void TMCustomGrid::GoToCell(int ACol, int ARow, bool WithAnchor) {
 }
 
 void TMCustomGrid::ExtendSelection(TGridCoord ACell) {
-  if (FOptions.Contains(goRangeSelect) && !FOptions.Contains(goEditing)) {
+  if (RangeSelectionOn()) {
     const TGridRect OldSelection = Selection();
     FAnchor = ACell;
     if (FOptions.Contains(goRowSelect)) FAnchor.X = FColCount - 1;
@@ -99,6 +131,9 @@ void TMCustomGrid::ExtendSelection(TGridCoord ACell) {
 }
 
 void TMCustomGrid::SnapSelectionToMergedArea() {
+  // The grown selection covers its areas already, and the current cell and
+  // the anchor stay as the person made them.
+  if (FSpreadsheetBehaviour) return;
   const TGridRect Current = Selection();
   if (const TMergedLookup Found = FindMergedArea(Current.Left, Current.Top); Found.Found())
     SetSelection(MergedAreaInGrid(Found.Rect()));

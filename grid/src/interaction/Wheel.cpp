@@ -1,8 +1,11 @@
-// The mouse wheel moves the current cell a row at a time; the pan gesture
-// scrolls the view by whole rows or columns.
+// The mouse wheel moves the current cell a row at a time, or, with the
+// spreadsheet behaviour, scrolls the view; the pan gesture scrolls the view
+// by whole rows or columns.
 
 #include "mgrids/CustomGrid.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace MGrids {
@@ -11,13 +14,19 @@ using namespace Platform;
 
 bool TMCustomGrid::DoMouseWheelDown(TShiftState Shift, TPoint MousePos) {
   if (TCustomControl::DoMouseWheelDown(Shift, MousePos)) return true;
-  if (FCurrent.Y < FRowCount - 1) GoToCell(FCurrent.X, FCurrent.Y + 1, true);
+  if (FSpreadsheetBehaviour) {
+    ScrollViewByWheel(true, Shift);
+  } else if (FCurrent.Y < FRowCount - 1) {
+    GoToCell(FCurrent.X, FCurrent.Y + 1, true);
+  }
   return true;
 }
 
 bool TMCustomGrid::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
   if (TCustomControl::DoMouseWheelUp(Shift, MousePos)) return true;
-  if (FCurrent.Y > FFixedRows) {
+  if (FSpreadsheetBehaviour) {
+    ScrollViewByWheel(false, Shift);
+  } else if (FCurrent.Y > FFixedRows) {
     // The current cell of a merged area is on its bottom row; one step up
     // leaves the area over its top row.
     const TMergedLookup Found = FindMergedArea(FCurrent.X, FCurrent.Y);
@@ -25,6 +34,23 @@ bool TMCustomGrid::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
     GoToCell(FCurrent.X, LeavesArea ? Found.Rect().Top - 1 : FCurrent.Y - 1, true);
   }
   return true;
+}
+
+void TMCustomGrid::ScrollViewByWheel(bool Down, TShiftState Shift) {
+  TGridMetrics M;
+  ComputeMetrics(M);
+  const TGridCoord Max = MaxTopLeft({FColCount - 1, FRowCount - 1}, M);
+  const std::int64_t Step = std::int64_t{Down ? 1 : -1} * WheelScrollLines();
+  auto Moved = [Step](int From, int Min, int MaxIndex) {
+    return static_cast<int>(std::clamp<std::int64_t>(From + Step, Min, std::max(Min, MaxIndex)));
+  };
+  TGridCoord TopLeft = FTopLeft;
+  if (Shift.Contains(ssShift)) {
+    TopLeft.X = Moved(FTopLeft.X, FFixedCols, Max.X);
+  } else {
+    TopLeft.Y = Moved(FTopLeft.Y, FFixedRows, Max.Y);
+  }
+  SetTopLeftCell(TopLeft.X, TopLeft.Y);
 }
 
 void TMCustomGrid::DoGesture(const TGestureEventInfo& EventInfo, bool& Handled) {

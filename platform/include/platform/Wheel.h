@@ -13,6 +13,9 @@ namespace Platform {
 // One notch of the wheel, in the units of its rotation.
 inline constexpr int WHEEL_DELTA = 120;
 
+// The lines one notch scrolls, as the desktop sets it.
+int WheelScrollLines();
+
 using TMouseWheelUpDownEvent =
     std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
