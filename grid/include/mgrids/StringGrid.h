@@ -33,10 +33,13 @@ class TSparseList;
 class TStringSparseList;
 struct TCellBlock;
 
-// Lays Text out in ARect with the alignment and draws it on Canvas: a text
-// wider than ARect is broken into lines at character positions in the nine
-// box alignments, never in TO_EDITCONTROL. TextWidth receives the width of
-// Text as one line, TextHeight the height of the laid-out block plus 2.
+// Lays Text out in ARect with the alignment and draws it on Canvas. In the
+// nine box alignments a text wider than ARect less its insets wraps at words
+// as the in-place editor wraps it, and only the lines that fit ARect's height
+// whole are drawn (the first one always); TO_EDITCONTROL never wraps. An
+// ampersand underlines the character after it, and "&&" shows one.
+// TextWidth receives the width of Text as one line as it shows, TextHeight
+// the height of the drawn block plus 2.
 void PaintCellText(Platform::TCanvas& Canvas, const QString& Text, TTextAlign Align, const TRect& ARect,
                    int& TextWidth, int& TextHeight);
 
