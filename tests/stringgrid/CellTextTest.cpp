@@ -1,7 +1,7 @@
 // Cell text on real pixels: where the ink of each of the ten alignments
 // falls, how a text too wide for its cell wraps, a merged area's text drawn
-// once over the area, the alignment event, the ampersand prefix, and no text
-// without default drawing.
+// once over the area, the alignment event, the ampersand prefix when
+// mnemonics are on, and no text without default drawing.
 
 #include "StringGridProbe.h"
 
@@ -165,8 +165,9 @@ TEST(CellText, OnTextAlignChangeOverridesTheAlignmentOfCellsAndAreas) {
     ExpectPlaced(InkIn(Image, R), R, MGrids::TO_CENTERCENTER, LineHeight(*Shown.Grid));
 }
 
-TEST(CellText, AnAmpersandUnderlinesTheNextCharacterAndADoubledOneShowsOne) {
+TEST(CellText, WithMnemonicsAnAmpersandUnderlinesTheNextCharacterAndADoubledOneShowsOne) {
   ShownStringGrid Shown(3, 1, 80, 30);
+  Shown.Grid->SetDrawMnemonics(true);
   Shown.Grid->SetCells(0, 0, QStringLiteral("a"));
   Shown.Grid->SetCells(1, 0, QStringLiteral("&a"));
   Shown.Grid->SetCells(2, 0, QStringLiteral("&&"));

@@ -1,4 +1,4 @@
-// Cell texts wrapped at words, on real pixels: each cell
+// Cell texts shown as typed and wrapped at words, on real pixels: each cell
 // is compared with the lines it should show, drawn by hand with QPainter at
 // the places the layout gives them, on a picture of the same grid with the
 // cell empty. The lines come from a table, or from the grid's own in-place
@@ -70,7 +70,7 @@ int BlockTop(const TRect& Cell, TTextAlign Align, int Lines, int LineHeight) {
 // Empty with Lines drawn by hand in Cell with the grid's font: the glyphs
 // are never mirrored, only the cell is.
 QImage DrawnByHand(const QImage& Empty, const WrapGrid& Shown, const TRect& Cell, TTextAlign Align,
-                   const QStringList& Lines) {
+                   const QStringList& Lines, bool Mnemonics = false) {
   QImage Image = Empty;
   QPainter Painter(&Image);
   Painter.setFont(Shown.Grid->font());
@@ -84,7 +84,10 @@ QImage DrawnByHand(const QImage& Empty, const WrapGrid& Shown, const TRect& Cell
   for (const QString& Line : Lines) {
     const QRect LineRect(QPoint(Cell.Left + TextInset, Top),
                          QPoint(Right - 1, std::min(Top + Height, Cell.Bottom) - 1));
-    Painter.drawText(LineRect, int(HorizontalOf(Align)) | Qt::AlignTop | Qt::TextSingleLine, Line);
+    Painter.drawText(
+        LineRect,
+        int(HorizontalOf(Align)) | Qt::AlignTop | Qt::TextSingleLine | (Mnemonics ? Qt::TextShowMnemonic : 0),
+        Line);
     Top += Height;
   }
   return Image;
@@ -104,6 +107,73 @@ testing::AssertionResult SamePixels(const QImage& Actual, const QImage& Expected
 }
 
 int Advance(const QString& Text) { return QFontMetrics(QApplication::font()).horizontalAdvance(Text); }
+
+TEST(CellTextWrap, AmpersandsShowAsTypedUnlessMnemonicsAreOn) {
+  const QString Text = QStringLiteral("R&D && x");
+  const struct {
+    TTextAlign Align;
+    bool Mnemonics;
+  } Cases[] = {
+      {MGrids::TO_EDITCONTROL, false},
+      {MGrids::TO_CENTERCENTER, false},
+      {MGrids::TO_EDITCONTROL, true},
+      {MGrids::TO_BOTTOMRIGHT, true},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(testing::Message() << "alignment " << Case.Align << ", mnemonics " << Case.Mnemonics);
+    WrapGrid Shown;
+    Shown.Grid->SetDrawMnemonics(Case.Mnemonics);
+    const QImage Empty = Shown.Prepare(Text, Case.Align, 160, 60);
+    const TRect Cell = Shown.Cell();
+    EXPECT_TRUE(SamePixels(Shown.Shot(), DrawnByHand(Empty, Shown, Cell, Case.Align, {Text}, Case.Mnemonics),
+                           Cell, QStringLiteral("ampersands")));
+  }
+}
+
+TEST(CellTextWrap, TurningMnemonicsOnOrOffRepaintsTheWholeGridOnce) {
+  WrapGrid Shown;
+  for (const bool On : {true, true, false, false}) {
+    const bool Changes = Shown.Grid->DrawMnemonics() != On;
+    Shown.Grid->StartRecording();
+    Shown.Grid->SetDrawMnemonics(On);
+    Shown.Grid->StopRecording();
+    EXPECT_EQ(Shown.Grid->DrawMnemonics(), On);
+    const auto& Done = Shown.Grid->RecordedOperations();
+    ASSERT_EQ(Done.size(), Changes ? 1u : 0u) << "turned " << On;
+    if (Changes) {
+      EXPECT_EQ(Done[0].Kind, Platform::TWindowOperation::TKind::Invalidate);
+    }
+  }
+}
+
+TEST(CellTextWrap, MnemonicsAreMeasuredAndWrappedAsTheyShow) {
+  // Each case's line is as wide as its Fit text, one pixel to spare.
+  const struct {
+    const char* Text;
+    const char* Fit;
+    bool Mnemonics;
+    QStringList Lines;
+  } Cases[] = {
+      // Its ampersands make the typed text wider than what shows: it fits
+      // only with mnemonics on.
+      {"R&D && x", "RD & x", true, {"R&D && x"}},
+      {"&Alpha &Beta", "Alpha", true, {"&Alpha", "&Beta"}},
+      {"a&&b c&&d", "a&b", true, {"a&&b", "c&&d"}},
+      {"a&&b c&&d", "a&&b", false, {"a&&b", "c&&d"}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(testing::Message() << Case.Text << ", mnemonics " << Case.Mnemonics);
+    WrapGrid Shown;
+    Shown.Grid->SetDrawMnemonics(Case.Mnemonics);
+    const QString Text = QString::fromUtf8(Case.Text);
+    const QImage Empty = Shown.Prepare(Text, MGrids::TO_TOPLEFT,
+                                       Advance(QString::fromUtf8(Case.Fit)) + 2 * TextInset + 1, 120);
+    const TRect Cell = Shown.Cell();
+    EXPECT_TRUE(SamePixels(Shown.Shot(),
+                           DrawnByHand(Empty, Shown, Cell, MGrids::TO_TOPLEFT, Case.Lines, Case.Mnemonics),
+                           Cell, QStringLiteral("mnemonic-wrap")));
+  }
+}
 
 TEST(CellTextWrap, LongTextsWrapAtWordsIntoTheLinesThatFitTheCell) {
   using enum MGrids::TTextAlign;
@@ -197,7 +267,7 @@ TEST(CellTextWrap, TheCellWrapsItsTextWhereTheInPlaceEditorWrappedIt) {
       QStringLiteral("state-of-the-art cross-platform well-tested code"),
       QStringLiteral("Antidisestablishmentarianism is longer than most cells are wide"),
       QStringLiteral("spaces   between    words     and\na line break, then more words"),
-      QStringLiteral("Fish, Chips; 3.14 / 2.71 = 1.159 (approximately)"),
+      QStringLiteral("R&D && x, Fish & Chips; 3.14 / 2.71 = 1.159 (approximately)"),
   };
   for (const int Width : {57, 90, 131}) {
     WrapGrid Shown;

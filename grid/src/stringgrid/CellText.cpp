@@ -45,9 +45,9 @@ void PlaceTextVertically(TTextAlign Align, int BlockHeight, TRect& Rect, TTextFo
     Rect.Top = SaturatedInt(std::int64_t{Rect.Bottom} - BlockHeight - TextInset);
 }
 
-// The width of Text as one line, as it shows: an ampersand is markup.
-int ShownWidth(TCanvas& Canvas, const QString& Text) {
-  if (Text.contains(QLatin1Char('&'))) return Canvas.TextWidth(TMnemonicText(Text).Shown());
+// The width of Text as one line, as it shows.
+int ShownWidth(TCanvas& Canvas, const QString& Text, bool Mnemonics) {
+  if (Mnemonics && Text.contains(QLatin1Char('&'))) return Canvas.TextWidth(TMnemonicText(Text).Shown());
   return Canvas.TextWidth(Text);
 }
 
@@ -62,10 +62,10 @@ qsizetype WholeLines(qsizetype Count, int Height, int LineHeight) {
 }  // namespace
 
 void PaintCellText(TCanvas& Canvas, const QString& Text, TTextAlign Align, const TRect& ARect, int& TextWidth,
-                   int& TextHeight) {
+                   int& TextHeight, bool DrawMnemonics) {
   TRect R = ARect;
   const int LineHeight = Canvas.TextHeight(QStringLiteral("W"));
-  TextWidth = ShownWidth(Canvas, Text);
+  TextWidth = ShownWidth(Canvas, Text, DrawMnemonics);
   QString Out = Text;
   int BlockHeight = LineHeight;
   if (Align != TO_EDITCONTROL) {
@@ -73,7 +73,7 @@ void PaintCellText(TCanvas& Canvas, const QString& Text, TTextAlign Align, const
     // Most cells hold one line narrower than the cell, drawn as it is; the
     // others are cut into lines.
     if (TextWidth >= LineWidth || std::any_of(Text.begin(), Text.end(), IsLineBreak)) {
-      QStringList Lines = WrapText(Canvas, Text, LineWidth, true);
+      QStringList Lines = WrapText(Canvas, Text, LineWidth, DrawMnemonics);
       Lines.resize(WholeLines(Lines.size(), R.Height(), LineHeight));
       Out = Lines.join(QLatin1Char('\n'));
       BlockHeight = SaturatedInt(std::int64_t{Lines.size()} * LineHeight);
@@ -94,9 +94,15 @@ void PaintCellText(TCanvas& Canvas, const QString& Text, TTextAlign Align, const
     Canvas.ExcludeClipRect(
         {ARect.Left, R.Top, ARect.Right, SaturatedInt(std::int64_t{ARect.Top} + TextInset)});
   }
-  DrawText(Canvas, Out, R, Format);
+  DrawText(Canvas, Out, R, DrawMnemonics ? Format : Format | DT_NOPREFIX);
   if (Saved) Canvas.RestoreDC(Saved);
   TextHeight = SaturatedInt(std::int64_t{BlockHeight} + TextInset);
+}
+
+void TMStringGrid::SetDrawMnemonics(bool Value) {
+  if (Value == FDrawMnemonics) return;
+  FDrawMnemonics = Value;
+  Invalidate();
 }
 
 TTextAlign TMStringGrid::CellTextAlign(bool IsMerged, int ACol, int ARow) {
@@ -117,10 +123,10 @@ void TMStringGrid::DrawCellText(int ACol, int ARow, const TRect& ARect) {
   if (IsMergedPaintCell(Found, ACol, ARow)) {
     if (!Text.isEmpty())
       PaintCellText(*Canvas(), Text, TextAlignFor(Found.Area.FTextAlign, ACol, ARow), ARect, FCellTextWidth,
-                    FCellTextHeight);
+                    FCellTextHeight, FDrawMnemonics);
   } else if (!CellInGridRect(ACol, ARow, Found.Rect())) {
     PaintCellText(*Canvas(), Text, TextAlignFor(TO_EDITCONTROL, ACol, ARow), ARect, FCellTextWidth,
-                  FCellTextHeight);
+                  FCellTextHeight, FDrawMnemonics);
   }
 }
 
