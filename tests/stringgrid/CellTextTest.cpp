@@ -1,14 +1,14 @@
 // Cell text on real pixels: where the ink of each of the ten alignments
 // falls, how a text too wide for its cell wraps, a merged area's text drawn
-// once over the area, the alignment event, the ampersand prefix, and no text
-// without default drawing.
+// once over the area, the alignment event, the ampersand prefix when
+// mnemonics are on, and no text without default drawing.
 
 #include "StringGridProbe.h"
 
 #include <QApplication>
 
+#include <cmath>
 #include <iostream>
-#include <map>
 #include <vector>
 
 namespace {
@@ -61,20 +61,6 @@ void ExpectPlaced(const TRect& Ink, const TRect& Area, TTextAlign Align, int Lin
   }
 }
 
-// A grid whose cells take their alignment from a table, through the event.
-class AlignedGrid : public ShownStringGrid {
- public:
-  AlignedGrid(int ColCount, int RowCount, int ColWidth, int RowHeight)
-      : ShownStringGrid(ColCount, RowCount, ColWidth, RowHeight) {
-    Grid->OnTextAlignChange = [this](Platform::TObject*, int ACol, int ARow, TTextAlign& Align) {
-      const auto Found = Aligns.find({ACol, ARow});
-      if (Found != Aligns.end()) Align = Found->second;
-    };
-  }
-
-  std::map<std::pair<int, int>, TTextAlign> Aligns;
-};
-
 TEST(CellText, EachAlignmentPutsTheInkWhereItBelongs) {
   AlignedGrid Shown(4, 3, 120, 60);
   for (int Align = MGrids::TO_TOPLEFT; Align <= MGrids::TO_EDITCONTROL; ++Align) {
@@ -94,10 +80,13 @@ TEST(CellText, ATextTooWideForABoxAlignmentWrapsAndCellTextHeightCountsItsLines)
   const int Width = 100;
   const QFontMetrics Metrics(QApplication::font());
   const QString Long(40, QLatin1Char('x'));
-  // As many characters as fit the cell less both insets.
+  // As many characters as fit the cell less both insets, measured to the
+  // fraction of a pixel, as the layout measures.
+  const QFontMetricsF ExactMetrics(QApplication::font());
   int PerLine = 1;
-  while (Metrics.horizontalAdvance(QString(PerLine + 1, QLatin1Char('x'))) <= Width - 4) ++PerLine;
-  const QString ExactlyWide(PerLine, QLatin1Char('x'));
+  while (ExactMetrics.horizontalAdvance(QString(PerLine + 1, QLatin1Char('x'))) <= Width - 4) ++PerLine;
+  const QString LineWide(PerLine, QLatin1Char('x'));
+  const int LineWideCell = static_cast<int>(std::ceil(ExactMetrics.horizontalAdvance(LineWide))) + 4;
   const struct {
     QString Text;
     int CellWidth;
@@ -106,8 +95,10 @@ TEST(CellText, ATextTooWideForABoxAlignmentWrapsAndCellTextHeightCountsItsLines)
   } Cases[] = {
       {Long, Width, MGrids::TO_TOPLEFT, (40 + PerLine - 1) / PerLine},
       {Long, Width, MGrids::TO_TOPRIGHT, (40 + PerLine - 1) / PerLine},
-      // Not wider than the cell: one line, though the insets leave less room.
-      {ExactlyWide, Metrics.horizontalAdvance(ExactlyWide), MGrids::TO_TOPLEFT, 1},
+      // The line is the cell less both insets: a text that fills it is one
+      // line, a text as wide as the whole cell is not.
+      {LineWide, LineWideCell, MGrids::TO_TOPLEFT, 1},
+      {LineWide, LineWideCell - 4, MGrids::TO_TOPLEFT, 2},
       {Long, Width, MGrids::TO_EDITCONTROL, 1},
   };
   for (const auto& Case : Cases) {
@@ -174,8 +165,9 @@ TEST(CellText, OnTextAlignChangeOverridesTheAlignmentOfCellsAndAreas) {
     ExpectPlaced(InkIn(Image, R), R, MGrids::TO_CENTERCENTER, LineHeight(*Shown.Grid));
 }
 
-TEST(CellText, AnAmpersandUnderlinesTheNextCharacterAndADoubledOneShowsOne) {
+TEST(CellText, WithMnemonicsAnAmpersandUnderlinesTheNextCharacterAndADoubledOneShowsOne) {
   ShownStringGrid Shown(3, 1, 80, 30);
+  Shown.Grid->SetDrawMnemonics(true);
   Shown.Grid->SetCells(0, 0, QStringLiteral("a"));
   Shown.Grid->SetCells(1, 0, QStringLiteral("&a"));
   Shown.Grid->SetCells(2, 0, QStringLiteral("&&"));

@@ -14,8 +14,10 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace StringGridTest {
 
@@ -89,6 +91,21 @@ class ShownStringGrid : public MGridsTest::TShownWindow<StringGridProbe> {
     Grid->viewport()->render(&Image);
     return Image;
   }
+};
+
+// A shown string grid whose cells take their alignment from a table, through
+// the event.
+class AlignedGrid : public ShownStringGrid {
+ public:
+  AlignedGrid(int ColCount, int RowCount, int ColWidth, int RowHeight)
+      : ShownStringGrid(ColCount, RowCount, ColWidth, RowHeight) {
+    Grid->OnTextAlignChange = [this](Platform::TObject*, int ACol, int ARow, MGrids::TTextAlign& Align) {
+      const auto Found = Aligns.find({ACol, ARow});
+      if (Found != Aligns.end()) Align = Found->second;
+    };
+  }
+
+  std::map<std::pair<int, int>, MGrids::TTextAlign> Aligns;
 };
 
 // Text is drawn black on light cells between light lines: ink is what is dark.

@@ -34,12 +34,15 @@ class TSparseList;
 class TStringSparseList;
 struct TCellBlock;
 
-// Lays Text out in ARect with the alignment and draws it on Canvas: a text
-// wider than ARect is broken into lines at character positions in the nine
-// box alignments, never in TO_EDITCONTROL. TextWidth receives the width of
-// Text as one line, TextHeight the height of the laid-out block plus 2.
+// Lays Text out in ARect with the alignment and draws it on Canvas. In the
+// nine box alignments a text wider than ARect less its insets wraps at words
+// as the in-place editor wraps it, and only the lines that fit ARect's height
+// whole are drawn (the first one always); TO_EDITCONTROL never wraps. Text is
+// shown as it is, unless DrawMnemonics makes an ampersand underline the
+// character after it (and "&&" show one). TextWidth receives the width of
+// Text as one line, TextHeight the height of the drawn block plus 2.
 void PaintCellText(Platform::TCanvas& Canvas, const QString& Text, TTextAlign Align, const TRect& ARect,
-                   int& TextWidth, int& TextHeight);
+                   int& TextWidth, int& TextHeight, bool DrawMnemonics = false);
 
 class TMStringGrid;
 
@@ -105,6 +108,10 @@ class TMStringGrid : public TMDrawGrid {
   void SetPickList(const Platform::TStrings* Value);
   TCellButtonStyle CellButtonStyle() const { return FCellButtonStyle; }
   void SetCellButtonStyle(TCellButtonStyle Value) { FCellButtonStyle = Value; }
+  // Off by default, so that a text shows as typed: with it on, an ampersand
+  // in a cell's text underlines the character after it, as in a menu.
+  bool DrawMnemonics() const { return FDrawMnemonics; }
+  void SetDrawMnemonics(bool Value);
   // What the last cell text drawn measured.
   int CellTextWidth() const { return FCellTextWidth; }
   int CellTextHeight() const { return FCellTextHeight; }
@@ -240,6 +247,7 @@ class TMStringGrid : public TMDrawGrid {
   TCellButtonStyle FCellButtonStyle = btsAuto;
   int FCellTextWidth = 0;
   int FCellTextHeight = 0;
+  bool FDrawMnemonics = false;
   // Undo, clipboard and keys.
   QPointer<QUndoStack> FUndoStack;
   // The step of the typing session under way, not yet pushed.

@@ -1,11 +1,13 @@
 // Drawing a cell's text: which alignment a cell gets, and how a text is laid
-// out in its rectangle (box alignments wrap at character positions, the
-// edit-control layout does not).
+// out in its rectangle (box alignments wrap at words, as the in-place editor
+// does; the edit-control layout does not wrap).
 
 #include "mgrids/MergedRegistry.h"
 #include "mgrids/StringGrid.h"
 
+#include "platform/Mnemonics.h"
 #include "platform/Text.h"
+#include "platform/TextWrap.h"
 
 #include <QStringList>
 
@@ -30,10 +32,6 @@ constexpr std::array<TTextFormat, 10> AlignFormats{DT_LEFT,       DT_CENTER, DT_
 // box alignments from its right edge.
 constexpr int TextInset = 2;
 
-// Wrapped lines are joined with line feed then carriage return, which the
-// text drawing takes as one break.
-const QString WrapSeparator = QStringLiteral("\n\r");
-
 bool IsCentred(TTextAlign Align) { return Align >= TO_CENTERLEFT && Align <= TO_CENTERRIGHT; }
 bool IsBottom(TTextAlign Align) { return Align >= TO_BOTTOMLEFT && Align <= TO_BOTTOMRIGHT; }
 
@@ -47,41 +45,39 @@ void PlaceTextVertically(TTextAlign Align, int BlockHeight, TRect& Rect, TTextFo
     Rect.Top = SaturatedInt(std::int64_t{Rect.Bottom} - BlockHeight - TextInset);
 }
 
-// Line shortened from its end until it fits, keeping at least one character.
-QString FitLine(TCanvas& Canvas, QString Line, int MaxWidth) {
-  while (Line.size() > 1 && Canvas.TextWidth(Line) > MaxWidth) Line.chop(1);
-  return Line;
+// The width of Text as one line, as it shows.
+int ShownWidth(TCanvas& Canvas, const QString& Text, bool Mnemonics) {
+  if (Mnemonics && Text.contains(QLatin1Char('&'))) return Canvas.TextWidth(TMnemonicText(Text).Shown());
+  return Canvas.TextWidth(Text);
 }
 
-// Text cut into lines at character positions, each as long as fits Width
-// less both insets.
-QStringList BreakIntoLines(TCanvas& Canvas, const QString& Text, int Width) {
-  // The first guess is as many "x" as fit, plus two, so that few characters
-  // have to come off again. However narrow the cell, a line takes at least
-  // one character, or the text would never be used up.
-  const int XWidth = std::max(1, Canvas.TextWidth(QStringLiteral("x")));
-  const int Guess = std::max(1, Width / XWidth + 2);
-  QStringList Lines;
-  for (qsizetype Done = 0; Done < Text.size();) {
-    Lines.append(FitLine(Canvas, Text.mid(Done, Guess), SaturatedInt(std::int64_t{Width} - 2 * TextInset)));
-    Done += Lines.constLast().size();
-  }
-  return Lines;
+// How many of Count lines a box alignment draws in a cell Height pixels
+// high: those that fit below the top inset whole, and the first one even
+// when it does not, so that a low cell still shows the start of its text.
+qsizetype WholeLines(qsizetype Count, int Height, int LineHeight) {
+  const std::int64_t Fit = (std::int64_t{Height} - TextInset) / std::max(1, LineHeight);
+  return std::max<std::int64_t>(1, std::min<std::int64_t>(Fit, Count));
 }
 
 }  // namespace
 
 void PaintCellText(TCanvas& Canvas, const QString& Text, TTextAlign Align, const TRect& ARect, int& TextWidth,
-                   int& TextHeight) {
+                   int& TextHeight, bool DrawMnemonics) {
   TRect R = ARect;
   const int LineHeight = Canvas.TextHeight(QStringLiteral("W"));
-  TextWidth = Canvas.TextWidth(Text);
+  TextWidth = ShownWidth(Canvas, Text, DrawMnemonics);
   QString Out = Text;
   int BlockHeight = LineHeight;
-  if (Align != TO_EDITCONTROL && TextWidth > R.Width()) {
-    const QStringList Lines = BreakIntoLines(Canvas, Text, R.Width());
-    Out = Lines.join(WrapSeparator);
-    BlockHeight = SaturatedInt(std::int64_t{Lines.size()} * LineHeight);
+  if (Align != TO_EDITCONTROL) {
+    const int LineWidth = SaturatedInt(std::int64_t{R.Width()} - 2 * TextInset);
+    // Most cells hold one line narrower than the cell, drawn as it is; the
+    // others are cut into lines.
+    if (TextWidth >= LineWidth || std::any_of(Text.begin(), Text.end(), IsLineBreak)) {
+      QStringList Lines = WrapText(Canvas, Text, LineWidth, DrawMnemonics);
+      Lines.resize(WholeLines(Lines.size(), R.Height(), LineHeight));
+      Out = Lines.join(QLatin1Char('\n'));
+      BlockHeight = SaturatedInt(std::int64_t{Lines.size()} * LineHeight);
+    }
   }
 
   TTextFormat Format = 0;
@@ -98,9 +94,15 @@ void PaintCellText(TCanvas& Canvas, const QString& Text, TTextAlign Align, const
     Canvas.ExcludeClipRect(
         {ARect.Left, R.Top, ARect.Right, SaturatedInt(std::int64_t{ARect.Top} + TextInset)});
   }
-  DrawText(Canvas, Out, R, Format);
+  DrawText(Canvas, Out, R, DrawMnemonics ? Format : Format | DT_NOPREFIX);
   if (Saved) Canvas.RestoreDC(Saved);
   TextHeight = SaturatedInt(std::int64_t{BlockHeight} + TextInset);
+}
+
+void TMStringGrid::SetDrawMnemonics(bool Value) {
+  if (Value == FDrawMnemonics) return;
+  FDrawMnemonics = Value;
+  Invalidate();
 }
 
 TTextAlign TMStringGrid::CellTextAlign(bool IsMerged, int ACol, int ARow) {
@@ -121,10 +123,10 @@ void TMStringGrid::DrawCellText(int ACol, int ARow, const TRect& ARect) {
   if (IsMergedPaintCell(Found, ACol, ARow)) {
     if (!Text.isEmpty())
       PaintCellText(*Canvas(), Text, TextAlignFor(Found.Area.FTextAlign, ACol, ARow), ARect, FCellTextWidth,
-                    FCellTextHeight);
+                    FCellTextHeight, FDrawMnemonics);
   } else if (!CellInGridRect(ACol, ARow, Found.Rect())) {
     PaintCellText(*Canvas(), Text, TextAlignFor(TO_EDITCONTROL, ACol, ARow), ARect, FCellTextWidth,
-                  FCellTextHeight);
+                  FCellTextHeight, FDrawMnemonics);
   }
 }
 

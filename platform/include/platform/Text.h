@@ -26,4 +26,23 @@ constexpr TTextFormat DT_EDITCONTROL = 0x2000;
 // all its lines.
 int DrawText(TCanvas& Canvas, const QString& Text, const TRect& R, TTextFormat Format);
 
+inline bool IsLineBreak(QChar C) { return C == QLatin1Char('\r') || C == QLatin1Char('\n'); }
+
+// Calls Visit with each line of Text as DrawText breaks it; a text without
+// breaks is its own line and is not copied.
+template <typename F>
+void ForEachLine(const QString& Text, F&& Visit) {
+  qsizetype Start = 0;
+  const qsizetype Length = Text.size();
+  while (Start <= Length) {
+    qsizetype End = Start;
+    while (End < Length && !IsLineBreak(Text[End])) ++End;
+    Visit(Text.mid(Start, End - Start));
+    if (End == Length) return;
+    // A CR LF or LF CR pair is one break; two equal characters are two.
+    const qsizetype Next = End + 1;
+    Start = Next < Length && IsLineBreak(Text[Next]) && Text[Next] != Text[End] ? Next + 1 : Next;
+  }
+}
+
 }  // namespace Platform
