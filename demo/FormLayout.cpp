@@ -28,6 +28,9 @@ void TForm1::ArrangeComponents() {
   Form->setSpacing(0);
   Form->addWidget(GroupBox2);
   Form->addWidget(MStringGrid1, 1);
+  // The window never shrinks below what its controls need at the current
+  // font, so a person cannot squeeze a caption until it is clipped.
+  Form->setSizeConstraint(QLayout::SetMinimumSize);
   // However small the window, the panel keeps its height; the grid shrinks.
   GroupBox2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 

@@ -1,8 +1,10 @@
 #include "Unit1.h"
 
 #include "FormResource.h"
+#include "Headings.h"
 
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 using namespace MGrids;
 
@@ -28,7 +30,7 @@ TGridAlignments::TGridAlignments()
     : TCollection([](TCollection& Owner) { return std::make_unique<TGridTextAlignment>(&Owner); }) {}
 
 int TGridAlignments::IndexOfCell(int ACol, int ARow) const {
-  for (int I = 0; I < Count(); ++I)
+  for (int I = Count() - 1; I >= 0; --I)
     if (CellInGridRect(ACol, ARow, Item(I)->GrRect)) return I;
   return -1;
 }
@@ -99,13 +101,10 @@ void TForm1::BindHandlers() {
   RadioGroup1->OnClick = Guarded([this] { RadioGroup1Click(); });
   RadioGroup2->OnClick = Guarded([this] { RadioGroup1Click(); });
 
+  connect(UndoStack, &QUndoStack::indexChanged, this, Guarded([this] { FollowGrid(); }));
   TMStringGrid& Grid = *MStringGrid1;
-  Grid.OnMouseDown = [this](TObject*, Platform::TMouseButton Button, Platform::TShiftState, int X, int Y) {
-    MStringGrid1MouseDown(Button, X, Y);
-  };
-  Grid.OnMouseMove = [this](TObject*, Platform::TShiftState Shift, int X, int Y) {
-    MStringGrid1MouseMove(Shift, X, Y);
-  };
+  connect(&Grid, &TMCustomGrid::currentCellChanged, this,
+          Guarded([this] { SetAlignment(MStringGrid1->Col(), MStringGrid1->Row()); }));
   Grid.OnDrawCell = [this](TObject*, int ACol, int ARow, TRect Rect, TGridDrawState) {
     MStringGrid1DrawCell(ACol, ARow, Rect);
   };
@@ -123,20 +122,33 @@ void TForm1::BindHandlers() {
 
 void TForm1::FormCreate() {
   TMStringGrid& Grid = *MStringGrid1;
-  // A block that holds no cell: nothing is marked until the first press.
-  GridRect.Left = Grid.ColCount() + 5;
-  GridRect.Top = Grid.RowCount() + 5;
-  SpinEdit1->setValue(Grid.ColCount());
-  SpinEdit2->setValue(Grid.RowCount());
   SpinEdit1->setMaximum(29);
   SpinEdit2->setMaximum(29);
-  SpinEdit3->setMaximum(Grid.ColCount() - 1);
-  SpinEdit4->setMaximum(Grid.RowCount() - 1);
+  FollowGrid();
   AlignObj = std::make_unique<TGridAlignments>();
-  Grid.SetUndoStack(UndoStack);
+  // One selection that works together with editing, lines a person can
+  // drag to another place, and the keys every spreadsheet knows.
+  Grid.SetOptions(Grid.Options() + goRangeSelect + goColMoving + goRowMoving);
+  Grid.SetSpreadsheetBehaviour(true);
   Grid.SetSpreadsheetKeys(true);
+  Grid.SetUndoStack(UndoStack);
   UndoButton->setEnabled(UndoStack->canUndo());
   RedoButton->setEnabled(UndoStack->canRedo());
+  SetAlignment(Grid.Col(), Grid.Row());
+}
+
+void TForm1::FollowGrid() {
+  // The spin edits show the grid's counts, also after an undo or redo
+  // changed them; following the grid must not change it again.
+  const TMStringGrid& Grid = *MStringGrid1;
+  const QSignalBlocker Blockers[] = {QSignalBlocker(SpinEdit1), QSignalBlocker(SpinEdit2),
+                                     QSignalBlocker(SpinEdit3), QSignalBlocker(SpinEdit4)};
+  SpinEdit1->setValue(Grid.ColCount());
+  SpinEdit2->setValue(Grid.RowCount());
+  SpinEdit3->setMaximum(Grid.ColCount() - 1);
+  SpinEdit4->setMaximum(Grid.RowCount() - 1);
+  SpinEdit3->setValue(Grid.FixedCols());
+  SpinEdit4->setValue(Grid.FixedRows());
 }
 
 TTextAlign TForm1::CellAlignment(int ACol, int ARow) {
@@ -147,17 +159,15 @@ TTextAlign TForm1::CellAlignment(int ACol, int ARow) {
   return TO_EDITCONTROL;
 }
 
-void TForm1::StoreAlignment(int ACol, int ARow, TTextAlign Align) {
-  const int Index = AlignObj->IndexOfCell(ACol, ARow);
-  if (Index >= 0) {
-    AlignObj->Item(Index)->TextAlgmnt = Align;
-    return;
-  }
+void TForm1::StoreAlignment(const TGridRect& Block, TTextAlign Align) {
+  for (int I = 0; I < AlignObj->Count(); ++I)
+    if (AlignObj->Item(I)->GrRect == Block) {
+      AlignObj->Item(I)->TextAlgmnt = Align;
+      return;
+    }
   TGridTextAlignment* Entry = AlignObj->AddAlignment();
   Entry->TextAlgmnt = Align;
-  Entry->GrRect = MakeGridRect(ACol, ARow, ACol, ARow);
-  TMrgedCellInfo Info;
-  if (MStringGrid1->GetMergedInfo(ACol, ARow, Info)) Entry->GrRect = Info.MergedRect;
+  Entry->GrRect = Block;
 }
 
 TTextAlign TForm1::GetAlignment(int ACol, int ARow) const {
@@ -180,15 +190,18 @@ void TForm1::SetAlignment(int ACol, int ARow) {
   }
 }
 
-void TForm1::Button1Click() { MStringGrid1->MergeCells(GridRect); }
+void TForm1::Button1Click() { MStringGrid1->MergeCells(MStringGrid1->Selection()); }
 
-void TForm1::Button2Click() { MStringGrid1->SplitCells(GridRect); }
+void TForm1::Button2Click() { MStringGrid1->SplitCells(MStringGrid1->Selection()); }
 
 void TForm1::Button4Click() { MStringGrid1->ClearMergedCells(); }
 
-void TForm1::Button3Click() { MStringGrid1->SetCells(GridRect.Left, GridRect.Top, Memo1->toPlainText()); }
+void TForm1::Button3Click() {
+  const TGridRect Block = MStringGrid1->Selection();
+  MStringGrid1->SetCells(Block.Left, Block.Top, Memo1->toPlainText());
+}
 
-void TForm1::CopyButtonClick() { MStringGrid1->CopyToClipboard(GridRect); }
+void TForm1::CopyButtonClick() { MStringGrid1->CopyToClipboard(); }
 
 void TForm1::PasteButtonClick() {
   // A clipboard that holds no cells is told as the program's errors are.
@@ -197,61 +210,49 @@ void TForm1::PasteButtonClick() {
 
 void TForm1::SpinEdit1Change() {
   if (!isVisible()) return;
+  // Both values are read first: each change below is an undo step, after
+  // which the spin edits show the grid's counts again.
+  const int Cols = SpinEdit1->value();
+  const int Rows = SpinEdit2->value();
   TMStringGrid& Grid = *MStringGrid1;
   Grid.ClearMergedCells();
-  Grid.SetColCount(SpinEdit1->value());
-  Grid.SetRowCount(SpinEdit2->value());
-  if (SpinEdit3->value() > Grid.ColCount() - 1) SpinEdit3->setValue(Grid.ColCount() - 1);
-  SpinEdit3->setMaximum(Grid.ColCount() - 1);
-  if (SpinEdit4->value() > Grid.RowCount() - 1) SpinEdit4->setValue(Grid.RowCount() - 1);
-  SpinEdit4->setMaximum(Grid.RowCount() - 1);
+  // The grid lowers its fixed counts below the new counts itself.
+  Grid.SetColCount(Cols);
+  Grid.SetRowCount(Rows);
+  FollowGrid();
 }
 
 void TForm1::SpinEdit4Change() {
   if (!isVisible()) return;
+  const int Cols = SpinEdit3->value();
+  const int Rows = SpinEdit4->value();
   TMStringGrid& Grid = *MStringGrid1;
   Grid.ClearMergedCells();
-  Grid.SetFixedCols(SpinEdit3->value());
-  Grid.SetFixedRows(SpinEdit4->value());
+  Grid.SetFixedCols(Cols);
+  Grid.SetFixedRows(Rows);
+  FollowGrid();
 }
 
 void TForm1::RadioGroup1Click() {
-  StoreAlignment(GridRect.Right, GridRect.Bottom, GetAlignment(GridRect.Right, GridRect.Bottom));
-  MStringGrid1->Refresh();
-}
-
-void TForm1::MStringGrid1MouseDown(Platform::TMouseButton Button, int X, int Y) {
-  if (Button != Platform::mbLeft) return;
-  MStringGrid1->MouseToCell(X, Y, FCol, FRow);
-  TMrgedCellInfo Info;
-  GridRect =
-      MStringGrid1->GetMergedInfo(FCol, FRow, Info) ? Info.MergedRect : MakeGridRect(FCol, FRow, FCol, FRow);
-  SetAlignment(GridRect.Right, GridRect.Bottom);
-  MStringGrid1->Refresh();
-}
-
-void TForm1::MStringGrid1MouseMove(Platform::TShiftState Shift, int X, int Y) {
-  if (!Shift.Contains(Platform::ssLeft)) return;
-  // Over a sizing line the grid is resizing, not marking.
-  const Qt::CursorShape Shape = MStringGrid1->cursor().shape();
-  if (Shape == Qt::SplitHCursor || Shape == Qt::SplitVCursor) return;
-  const TGridCoord Cell = MStringGrid1->MouseCoord(X, Y);
-  GridRect = CoordsToGridRect({FCol, FRow}, Cell);
+  StoreAlignment(MStringGrid1->Selection(), GetAlignment(MStringGrid1->Col(), MStringGrid1->Row()));
   MStringGrid1->Refresh();
 }
 
 void TForm1::MStringGrid1DrawCell(int ACol, int ARow, const Platform::TRect& Rect) {
-  if (!CellInGridRect(ACol, ARow, GridRect)) return;
+  // The headings name the lines next to the cells, as a spreadsheet's do,
+  // unless the application put a text of its own there.
   TMStringGrid& Grid = *MStringGrid1;
-  Platform::TCanvas& Canvas = *Grid.Canvas();
-  Canvas.Brush().SetColor(Platform::clHighlight);
-  Canvas.FillRect(Rect);
-  Canvas.Font().Color = Platform::clHighlightText;
-  TTextAlign Align = TO_EDITCONTROL;
-  MStringGrid1TextAlignChange(ACol, ARow, Align);
+  const bool InColumnHeadings = ARow == Grid.FixedRows() - 1 && ACol >= Grid.FixedCols();
+  const bool InRowHeadings = ACol == Grid.FixedCols() - 1 && ARow >= Grid.FixedRows();
+  if (!(InColumnHeadings || InRowHeadings) || !Grid.Cells(ACol, ARow).isEmpty()) return;
+  TMrgedCellInfo Info;
+  if (Grid.GetMergedInfo(ACol, ARow, Info)) return;
   int TextWidth = 0;
   int TextHeight = 0;
-  PaintCellText(Canvas, Grid.Cells(ACol, ARow), Align, Rect, TextWidth, TextHeight);
+  PaintCellText(
+      *Grid.Canvas(),
+      InColumnHeadings ? ColumnHeading(ACol - Grid.FixedCols()) : RowHeading(ARow - Grid.FixedRows()),
+      TO_CENTERCENTER, Rect, TextWidth, TextHeight);
 }
 
 void TForm1::MStringGrid1TextAlignChange(int ACol, int ARow, TTextAlign& TextAlign) {

@@ -1,7 +1,8 @@
 #pragma once
 // The demo's main form: a string grid under a panel that changes its counts,
-// merges and splits the block marked with the mouse, puts text into a cell
-// and chooses the text alignment of the cell or area last pressed.
+// merges and splits the grid's selection, puts text into it and chooses the
+// text alignment of the selected cells. The grid behaves as a spreadsheet:
+// one selection that works with editing, lettered and numbered headings.
 
 #include "RadioGroup.h"
 
@@ -32,7 +33,8 @@ class TGridTextAlignment : public Platform::TCollectionItem {
 class TGridAlignments : public Platform::TCollection {
  public:
   TGridAlignments();
-  // The first entry whose block holds the cell, or -1.
+  // The newest entry whose block holds the cell, or -1: an alignment chosen
+  // later for a smaller block wins over an older one around it.
   int IndexOfCell(int ACol, int ARow) const;
   TGridTextAlignment* Item(int Index) const { return static_cast<TGridTextAlignment*>(Items(Index)); }
   TGridTextAlignment* AddAlignment() { return static_cast<TGridTextAlignment*>(Add()); }
@@ -68,15 +70,11 @@ class TForm1 : public QWidget {
   QPushButton* RedoButton;
   QUndoStack* UndoStack;
 
-  // The block marked with the mouse, the cell of the last left press and the
-  // alignment table.
-  MGrids::TGridRect GridRect;
-  int FCol = 0;
-  int FRow = 0;
+  // The alignments chosen for blocks of cells.
   std::unique_ptr<TGridAlignments> AlignObj;
 
   MGrids::TTextAlign CellAlignment(int ACol, int ARow);
-  void StoreAlignment(int ACol, int ARow, MGrids::TTextAlign Align);
+  void StoreAlignment(const MGrids::TGridRect& Block, MGrids::TTextAlign Align);
   MGrids::TTextAlign GetAlignment(int ACol, int ARow) const;
   void SetAlignment(int ACol, int ARow);
 
@@ -96,8 +94,7 @@ class TForm1 : public QWidget {
   void RadioGroup1Click();
   void CopyButtonClick();
   void PasteButtonClick();
-  void MStringGrid1MouseDown(Platform::TMouseButton Button, int X, int Y);
-  void MStringGrid1MouseMove(Platform::TShiftState Shift, int X, int Y);
+  void FollowGrid();
   void MStringGrid1DrawCell(int ACol, int ARow, const Platform::TRect& Rect);
   void MStringGrid1TextAlignChange(int ACol, int ARow, MGrids::TTextAlign& TextAlign);
   void MStringGrid1CellButtonStyleChange(int ACol, MGrids::TCellButtonStyle& CellButtonStyle);

@@ -14,12 +14,11 @@ namespace {
 
 using namespace DemoTest;
 
-TEST_F(DemoForm, CopyTakesTheMarkedBlockAndPastePutsItAtThePressedCell) {
+TEST_F(DemoForm, CopyTakesTheSelectionAndPastePutsItAtThePressedCell) {
   Grid().SetCells(1, 1, QStringLiteral("a"));
   Grid().SetCells(2, 1, QStringLiteral("b"));
   Grid().MergeCells(1, 2, 2, 2);
   Grid().SetCells(1, 2, QStringLiteral("m"));
-  // From a cell that is not the current one, whose press opens the editor.
   Drag({2, 2}, {1, 1});
   QTest::mouseClick(Form.CopyButton, Qt::LeftButton);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("a\tb\nm\t\n"));

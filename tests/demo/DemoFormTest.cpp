@@ -12,9 +12,11 @@ namespace {
 
 using namespace DemoTest;
 
-TEST_F(DemoForm, StartsWithTheResourceSettingsAndNothingMarked) {
-  EXPECT_EQ(Grid().Options(), (TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine,
-                                            goRowSizing, goColSizing, goEditing}));
+TEST_F(DemoForm, StartsWithTheResourceSettingsAsASpreadsheetAndNothingMarked) {
+  EXPECT_EQ(Grid().Options(),
+            (TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRowSizing, goColSizing,
+                          goEditing, goRangeSelect, goColMoving, goRowMoving}));
+  EXPECT_TRUE(Grid().SpreadsheetBehaviour());
   const std::vector<int> Widths{64, 80, 58, 64, 64};
   for (int I = 0; I < 5; ++I) EXPECT_EQ(Grid().ColWidths(I), Widths[static_cast<std::size_t>(I)]);
   const QImage Image = Picture();
@@ -32,13 +34,13 @@ TEST_F(DemoForm, StartsWithTheResourceSettingsAndNothingMarked) {
     for (int Row = 0; Row < 5; ++Row) EXPECT_FALSE(Grid().GetMergedInfo(Col, Row, Info)) << Col << "," << Row;
 }
 
-TEST_F(DemoForm, DraggedBlockIsHighlightedAndMergedAndTakesTheMemoText) {
-  // From a cell that is not the current one: a press on that one opens the
-  // editor.
+TEST_F(DemoForm, DraggedBlockIsSelectedMergedAndTakesTheMemoText) {
   Drag({1, 2}, {3, 3});
-  EXPECT_EQ(Form.GridRect, MakeGridRect(1, 2, 3, 3));
-  QImage Image = Picture();
-  for (int Col = 1; Col <= 4; ++Col) {
+  EXPECT_EQ(Grid().Selection(), MakeGridRect(1, 2, 3, 3));
+  const QImage Image = Picture();
+  // The cell the drag started on is the current one, drawn with its focus;
+  // the rest of the block is highlighted and nothing beside it.
+  for (int Col = 2; Col <= 4; ++Col) {
     const TRect R = Grid().CellRect(Col, 2);
     EXPECT_EQ(Image.pixelColor(R.Left + 2, R.Top + 2) == Highlight(), Col <= 3) << "column " << Col;
   }
@@ -53,31 +55,69 @@ TEST_F(DemoForm, DraggedBlockIsHighlightedAndMergedAndTakesTheMemoText) {
   for (TGridCoord Cell : {TGridCoord{1, 2}, TGridCoord{3, 3}})
     EXPECT_EQ(Grid().Cells(Cell.X, Cell.Y), "Hello");
   EXPECT_EQ(Grid().Cells(1, 4), QString());
+
+  QTest::mouseClick(Form.Button2, Qt::LeftButton);
+  EXPECT_FALSE(Grid().GetMergedInfo(2, 3, Info)) << "Split Cells splits the selected area";
 }
 
-TEST_F(DemoForm, PressingAnAreaShowsItsAlignmentAndTheRadioGroupsChangeIt) {
+TEST_F(DemoForm, PressingAnAreaSelectsItShowsItsAlignmentAndTheRadioGroupsChangeIt) {
   Grid().MergeCells(2, 2, 4, 3);
   Grid().SetCells(2, 2, QStringLiteral("Hi"));
   Press({3, 3});
-  EXPECT_EQ(Form.GridRect, MakeGridRect(2, 2, 4, 3));
+  EXPECT_EQ(Grid().Selection(), MakeGridRect(2, 2, 4, 3));
   EXPECT_EQ(Form.RadioGroup1->ItemIndex(), 0) << "TOP";
   EXPECT_EQ(Form.RadioGroup2->ItemIndex(), 0) << "LEFT";
 
   const TRect Area{Grid().CellRect(2, 2).Left, Grid().CellRect(2, 2).Top, Grid().CellRect(4, 3).Right,
                    Grid().CellRect(4, 3).Bottom};
-  Grid().repaint();
-  const auto LeftInk = InkColumns(Picture(), Area, Highlight());
+  // The area's own background, taken where no text reaches.
+  const auto Ink = [&] {
+    Grid().repaint();
+    const QImage Image = Picture();
+    return InkColumns(Image, Area, Image.pixelColor(Area.Left + 3, Area.Bottom - 4));
+  };
+  const auto LeftInk = Ink();
   ASSERT_TRUE(LeftInk);
   EXPECT_LT(LeftInk->second, (Area.Left + Area.Right) / 2) << "top-left text sits in the left half";
 
   ChooseRadio(Form.RadioGroup1, 1);
   ChooseRadio(Form.RadioGroup2, 2);
   EXPECT_EQ(Form.CellAlignment(3, 3), TO_CENTERRIGHT);
-  Grid().repaint();
-  const auto RightInk = InkColumns(Picture(), Area, Highlight());
+  const auto RightInk = Ink();
   ASSERT_TRUE(RightInk);
   EXPECT_GT(RightInk->first, (Area.Left + Area.Right) / 2) << "right-aligned text sits in the right half";
   EXPECT_GE(RightInk->second, Area.Right - 12);
+
+  // Another cell shows its own alignment, and coming back shows the area's.
+  Press({1, 4});
+  EXPECT_EQ(Form.RadioGroup2->ItemIndex(), 3) << "EDITCONTROL";
+  Press({2, 2});
+  EXPECT_EQ(Form.RadioGroup1->ItemIndex(), 1) << "CENTER";
+  EXPECT_EQ(Form.RadioGroup2->ItemIndex(), 2) << "RIGHT";
+}
+
+TEST_F(DemoForm, TheHeadingsNameTheColumnsAndRowsAsTheCellsTextWouldShowIt) {
+  // The demo's heading for column 2 ("B") and row 3 ("3") look exactly as
+  // the same texts typed into the heading cells and centred.
+  Grid().repaint();
+  const QImage Named = Picture();
+  const TRect Column = Grid().CellRect(2, 0);
+  const TRect Row = Grid().CellRect(0, 3);
+  TForm1 Typed;
+  Typed.resize(Form.size());
+  Typed.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Typed));
+  Typed.MStringGrid1->SetCells(2, 0, QStringLiteral("B"));
+  Typed.MStringGrid1->SetCells(0, 3, QStringLiteral("3"));
+  Typed.StoreAlignment(MakeGridRect(2, 0, 2, 0), TO_CENTERCENTER);
+  Typed.StoreAlignment(MakeGridRect(0, 3, 0, 3), TO_CENTERCENTER);
+  Typed.MStringGrid1->repaint();
+  const QImage Expected = Typed.MStringGrid1->viewport()->grab().toImage();
+  for (const TRect& R : {Column, Row}) {
+    const QRect Cell(R.Left, R.Top, R.Width(), R.Height());
+    EXPECT_EQ(Named.copy(Cell), Expected.copy(Cell));
+    EXPECT_TRUE(InkColumns(Named, R, Named.pixelColor(R.Left + 2, R.Top + 2))) << "the heading is not empty";
+  }
 }
 
 TEST_F(DemoForm, ChangingTheColumnCountClearsAreasAndLowersTheFixedColumns) {
@@ -91,6 +131,23 @@ TEST_F(DemoForm, ChangingTheColumnCountClearsAreasAndLowersTheFixedColumns) {
   EXPECT_EQ(Form.SpinEdit3->value(), 2);
   EXPECT_EQ(Form.SpinEdit3->maximum(), 2);
   EXPECT_EQ(Grid().FixedCols(), 2);
+}
+
+TEST_F(DemoForm, TheSpinEditsFollowTheGridThroughUndoAndRedo) {
+  Form.SpinEdit1->setValue(10);
+  Form.SpinEdit4->setValue(2);
+  ASSERT_EQ(Grid().ColCount(), 10);
+  ASSERT_EQ(Grid().FixedRows(), 2);
+  while (Form.UndoStack->canUndo()) QTest::mouseClick(Form.UndoButton, Qt::LeftButton);
+  EXPECT_EQ(Grid().ColCount(), 5);
+  EXPECT_EQ(Grid().FixedRows(), 1);
+  EXPECT_EQ(Form.SpinEdit1->value(), 5);
+  EXPECT_EQ(Form.SpinEdit4->value(), 1);
+  while (Form.UndoStack->canRedo()) QTest::mouseClick(Form.RedoButton, Qt::LeftButton);
+  EXPECT_EQ(Form.SpinEdit1->value(), 10);
+  EXPECT_EQ(Form.SpinEdit4->value(), 2);
+  EXPECT_EQ(Grid().ColCount(), 10);
+  EXPECT_EQ(Grid().FixedRows(), 2);
 }
 
 TEST_F(DemoForm, ARefusedFixedCountShowsTheGridsMessageAndTheFormGoesOn) {

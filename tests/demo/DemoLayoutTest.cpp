@@ -53,6 +53,24 @@ class DemoLayout : public testing::Test {
             Form.RedoButton};
   }
 
+  // A label or button shows all its text at its size hint; a group box
+  // shows its whole title at its minimum size; all inside the window.
+  void ExpectEveryCaptionWhole() {
+    std::vector<QWidget*> Captioned;
+    for (QLabel* Label : Form.findChildren<QLabel*>()) Captioned.push_back(Label);
+    for (QAbstractButton* Button : Form.findChildren<QAbstractButton*>()) Captioned.push_back(Button);
+    for (QWidget* W : Captioned) {
+      const QString Caption = W->property("text").toString();
+      EXPECT_GE(W->width(), W->sizeHint().width()) << Caption.toStdString();
+      EXPECT_GE(W->height(), W->sizeHint().height()) << Caption.toStdString();
+      EXPECT_TRUE(Form.rect().contains(InForm(W))) << Caption.toStdString();
+    }
+    for (TRadioGroup* Group : {Form.RadioGroup1, Form.RadioGroup2}) {
+      EXPECT_GE(Group->width(), Group->minimumSizeHint().width()) << Group->title().toStdString();
+      EXPECT_GE(Group->height(), Group->minimumSizeHint().height()) << Group->title().toStdString();
+    }
+  }
+
   TForm1 Form;
 };
 
@@ -99,29 +117,18 @@ TEST_F(DemoLayout, GridFillsTheWindowBelowThePanelAndShowsItsScrollBarsOnEveryRe
   }
 }
 
-TEST_F(DemoLayout, NoCaptionIsCutAtAnyFontSize) {
-  for (const int PixelSize : {11, 16, 24}) {
-    SCOPED_TRACE(testing::Message() << "font of " << PixelSize << " pixels");
-    QFont Font = Form.font();
-    Font.setPixelSize(PixelSize);
-    Form.setFont(Font);
-    QApplication::processEvents();
-    // A label or button shows all its text at its size hint; a group box
-    // shows its whole title at its minimum size.
-    std::vector<QWidget*> Captioned;
-    for (QLabel* Label : Form.findChildren<QLabel*>()) Captioned.push_back(Label);
-    for (QAbstractButton* Button : Form.findChildren<QAbstractButton*>()) Captioned.push_back(Button);
-    for (QWidget* W : Captioned) {
-      const QString Caption = W->property("text").toString();
-      EXPECT_GE(W->width(), W->sizeHint().width()) << Caption.toStdString();
-      EXPECT_GE(W->height(), W->sizeHint().height()) << Caption.toStdString();
-      EXPECT_TRUE(Form.rect().contains(InForm(W))) << Caption.toStdString();
+TEST_F(DemoLayout, NoCaptionIsCutAtAnyFontSizeNorInTheSmallestWindow) {
+  for (const int PixelSize : {11, 16, 24})
+    for (const bool Shrunk : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "font of " << PixelSize << " pixels" << (Shrunk ? ", shrunk" : ""));
+      QFont Font = Form.font();
+      Font.setPixelSize(PixelSize);
+      Form.setFont(Font);
+      // As far as a person dragging the window's corner could take it.
+      if (Shrunk) ResizeForm({40, 40});
+      QApplication::processEvents();
+      ExpectEveryCaptionWhole();
     }
-    for (TRadioGroup* Group : {Form.RadioGroup1, Form.RadioGroup2}) {
-      EXPECT_GE(Group->width(), Group->minimumSizeHint().width()) << Group->title().toStdString();
-      EXPECT_GE(Group->height(), Group->minimumSizeHint().height()) << Group->title().toStdString();
-    }
-  }
 }
 
 TEST_F(DemoLayout, RightToLeftMirrorsTheWholeForm) {

@@ -15,18 +15,17 @@ void Screenshot(QWidget& Form, const char* Name) {
   EXPECT_TRUE(QFile::exists(MGridsTest::SaveScreenshot(Form.grab().toImage(), QString::fromLatin1(Name))));
 }
 
-TEST_F(DemoForm, ClickingACellMakesItCurrentAndMarksIt) {
+TEST_F(DemoForm, ClickingACellMakesItCurrentAndTheWholeSelection) {
   Press({2, 3});
   EXPECT_EQ(Grid().Col(), 2);
   EXPECT_EQ(Grid().Row(), 3);
-  EXPECT_EQ(Form.GridRect, MakeGridRect(2, 3, 2, 3));
-  const TRect R = Grid().CellRect(2, 3);
-  EXPECT_EQ(Picture().pixelColor(R.Left + 2, R.Top + 2), Highlight());
+  EXPECT_EQ(Grid().Selection(), MakeGridRect(2, 3, 2, 3));
+  EXPECT_FALSE(Grid().EditorMode()) << "a press alone does not open the editor";
   Screenshot(Form, "demo-mouse-click");
 }
 
 TEST_F(DemoForm, DraggingAHeadingLineResizesTheColumnAndMarksNothing) {
-  const TGridRect Marked = Form.GridRect;
+  const TGridRect Marked = Grid().Selection();
   // Column 1 is 80 wide: its line lies at x = 145.
   QTest::mouseMove(Viewport(), {145, 10});
   EXPECT_EQ(Grid().cursor().shape(), Qt::SplitHCursor);
@@ -36,12 +35,11 @@ TEST_F(DemoForm, DraggingAHeadingLineResizesTheColumnAndMarksNothing) {
   });
   EXPECT_EQ(Grid().ColWidths(1), 120);
   EXPECT_TRUE(Grid().OverlayLines().empty());
-  EXPECT_EQ(Form.GridRect, Marked);
+  EXPECT_EQ(Grid().Selection(), Marked);
   Screenshot(Form, "demo-mouse-resized");
 }
 
 TEST_F(DemoForm, DraggingAHeadingCellMovesTheColumnWithItsTexts) {
-  Grid().SetOptions(Grid().Options() + goColMoving);
   for (int Row = 1; Row < 5; ++Row) Grid().SetCells(1, Row, QStringLiteral("moved %1").arg(Row));
   DragBetween(QPoint(CenterOf(1, 0).x(), 10), CenterOf(3, 2), [&] {
     ASSERT_EQ(Grid().OverlayLines().size(), 1u);
