@@ -51,7 +51,11 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The undo stack is destroyed with the form's children, after the spin
+  // edits that its last index change would update.
+  UndoStack->disconnect(this);
+}
 
 void TForm1::CreateComponents() {
   GroupBox2 = new QGroupBox(this);
