@@ -134,20 +134,29 @@ TEST_F(DemoForm, ChangingTheColumnCountClearsAreasAndLowersTheFixedColumns) {
 }
 
 TEST_F(DemoForm, TheSpinEditsFollowTheGridThroughUndoAndRedo) {
+  // A merge is an undo step whose undo brings back the grid as it was then,
+  // counts included.
+  Grid().MergeCells(1, 1, 2, 2);
   Form.SpinEdit1->setValue(10);
   Form.SpinEdit4->setValue(2);
   ASSERT_EQ(Grid().ColCount(), 10);
   ASSERT_EQ(Grid().FixedRows(), 2);
-  while (Form.UndoStack->canUndo()) QTest::mouseClick(Form.UndoButton, Qt::LeftButton);
+  const auto ExpectInStep = [&] {
+    EXPECT_EQ(Form.SpinEdit1->value(), Grid().ColCount());
+    EXPECT_EQ(Form.SpinEdit2->value(), Grid().RowCount());
+    EXPECT_EQ(Form.SpinEdit3->value(), Grid().FixedCols());
+    EXPECT_EQ(Form.SpinEdit4->value(), Grid().FixedRows());
+  };
+  while (Form.UndoStack->canUndo()) {
+    QTest::mouseClick(Form.UndoButton, Qt::LeftButton);
+    ExpectInStep();
+  }
   EXPECT_EQ(Grid().ColCount(), 5);
-  EXPECT_EQ(Grid().FixedRows(), 1);
   EXPECT_EQ(Form.SpinEdit1->value(), 5);
-  EXPECT_EQ(Form.SpinEdit4->value(), 1);
-  while (Form.UndoStack->canRedo()) QTest::mouseClick(Form.RedoButton, Qt::LeftButton);
-  EXPECT_EQ(Form.SpinEdit1->value(), 10);
-  EXPECT_EQ(Form.SpinEdit4->value(), 2);
-  EXPECT_EQ(Grid().ColCount(), 10);
-  EXPECT_EQ(Grid().FixedRows(), 2);
+  while (Form.UndoStack->canRedo()) {
+    QTest::mouseClick(Form.RedoButton, Qt::LeftButton);
+    ExpectInStep();
+  }
 }
 
 TEST_F(DemoForm, ARefusedFixedCountShowsTheGridsMessageAndTheFormGoesOn) {

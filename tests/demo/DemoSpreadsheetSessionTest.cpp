@@ -41,6 +41,13 @@ class DemoSession : public DemoForm {
     }
   }
 
+  // The pointer moved with the left button held, as a drag moves it.
+  void MoveHeld(QPoint To) {
+    QMouseEvent Move(QEvent::MouseMove, To, Viewport()->mapToGlobal(To), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(Viewport(), &Move);
+  }
+
   void Wheel(int Notches, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
     const QPoint At = CenterOf(2, 2);
     QWheelEvent Event(At, Viewport()->mapToGlobal(At), QPoint(), QPoint(0, -120 * Notches), Qt::NoButton,
@@ -103,16 +110,15 @@ TEST_F(DemoSession, HoldingThePointerBelowTheGridScrollsAndGrowsTheSelection) {
   Enlarge();
   const QPoint Below(CenterOf(2, 1).x(), Viewport()->height() + 30);
   QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, CenterOf(2, 1));
-  QMouseEvent Move(QEvent::MouseMove, Below, Viewport()->mapToGlobal(Below), Qt::NoButton, Qt::LeftButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(Viewport(), &Move);
-  const int Before = Grid().Selection().Bottom;
-  TickMouseTimer(5);
-  EXPECT_EQ(Grid().Selection().Bottom, Before + 5);
+  MoveHeld(Below);
+  // One row a tick, until the last row is in the selection and in view.
+  TickMouseTimer(40);
+  EXPECT_EQ(Grid().Selection(), MakeGridRect(2, 1, 2, 28));
   EXPECT_GT(Grid().TopRow(), 1) << "the view follows the growing selection";
+  EXPECT_EQ(Grid().Col(), 2);
+  EXPECT_EQ(Grid().Row(), 1);
   QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, Below);
-  EXPECT_EQ(Grid().Selection().Top, 1);
-  EXPECT_EQ(Grid().Selection().Left, 2);
+  EXPECT_EQ(Grid().Selection(), MakeGridRect(2, 1, 2, 28));
 }
 
 TEST_F(DemoSession, ADragAcrossAnAreaSelectsTheWholeArea) {
@@ -124,15 +130,17 @@ TEST_F(DemoSession, ADragAcrossAnAreaSelectsTheWholeArea) {
 }
 
 TEST_F(DemoSession, ADragOutOfTheWindowKeepsTheBlockToTheNearestCell) {
-  // Below the grid and beyond its last column: the block ends at the last
-  // cells, never flips to the headings.
+  // Over the last cells, then out below the grid and beyond its last
+  // column: the block ends at the last cells, never flips to the headings.
   const TRect Last = Grid().CellRect(4, 4);
-  DragBetween(CenterOf(2, 2), QPoint(Last.Right + 40, Viewport()->height() + 40));
-  const TGridRect Block = Grid().Selection();
-  EXPECT_EQ(Block.Left, 2);
-  EXPECT_EQ(Block.Top, 2);
-  EXPECT_EQ(Block.Right, 4);
-  EXPECT_EQ(Block.Bottom, 4);
+  const QPoint Outside(Last.Right + 40, Viewport()->height() + 40);
+  QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, CenterOf(2, 2));
+  MoveHeld(CenterOf(4, 4));
+  MoveHeld(Outside);
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, Outside);
+  EXPECT_EQ(Grid().Selection(), MakeGridRect(2, 2, 4, 4));
+  EXPECT_EQ(Grid().Col(), 2);
+  EXPECT_EQ(Grid().Row(), 2);
 }
 
 TEST_F(DemoSession, TheFirstPressIntoAWindowThatIsNotActiveSelects) {
