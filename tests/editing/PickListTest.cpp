@@ -249,6 +249,22 @@ TEST_F(PickList, EllipsisClickCtrlEnterAndDoubleClickReportTheGrid) {
   EXPECT_EQ(Clicks, (std::vector<Platform::TObject*>(3, Grid)));
 }
 
+// An editor millions of pixels tall, as over a huge area: its button shows
+// its dots in the part that is on screen (drawing the whole face would
+// take minutes).
+TEST_F(PickList, AButtonTallerThanTheViewShowsItsDotsWhereItIsSeen) {
+  EditCell(EllipsisCol, 1, QStringLiteral("text"));
+  Edit().resize(Edit().width(), 4'000'000);
+  Grid->viewport()->repaint();
+  const QImage Image = Grid->viewport()->grab().toImage();
+  const QRect Button = Edit().ButtonArea().ToQRect().translated(Edit().pos()).intersected(Image.rect());
+  ASSERT_FALSE(Button.isEmpty());
+  int Dots = 0;
+  for (int Y = Button.top(); Y <= Button.bottom(); ++Y)
+    for (int X = Button.left(); X <= Button.right(); ++X) Dots += Image.pixelColor(X, Y) == QColor(Qt::black);
+  EXPECT_GT(Dots, 0);
+}
+
 TEST_F(PickList, APressReleasedOffTheEllipsisButtonIsNoClick) {
   EditCell(EllipsisCol, 1);
   Mouse(QEvent::MouseButtonPress, ButtonCenter());

@@ -232,8 +232,12 @@ void TMInplaceEditList::SetMouseInControl(bool Value) {
 
 void TMInplaceEditList::PaintButton() {
   if (FEditStyle == esSimple) return;
+  // An editor over a huge area can be millions of pixels tall: its button
+  // is drawn over the part that shows, or stroking the whole face would
+  // take minutes, and the dots sit in the middle of what the person sees.
+  const QRect R = ButtonArea().ToQRect().intersected(visibleRegion().boundingRect());
+  if (R.isEmpty()) return;
   QPainter Painter(this);
-  const QRect R = ButtonArea().ToQRect();
   const bool Themed = ThemeControl(this);
   const TButtonState Look = FPressed          ? TButtonState::Pressed
                             : FMouseInControl ? TButtonState::Hot
