@@ -1,6 +1,7 @@
 // Keys that move the current cell and the view, and the keys the grid claims
 // from its window's focus navigation.
 
+#include "interaction/IndexClamp.h"
 #include "mgrids/CustomGrid.h"
 
 #include <algorithm>
@@ -8,14 +9,6 @@
 namespace MGrids {
 
 using namespace Platform;
-
-namespace {
-
-// Into Min .. Max; a value above the maximum becomes the maximum first, so an
-// empty range yields its maximum.
-int ClampIndex(int Value, int Min, int Max) { return Value > Max ? Max : (Value < Min ? Min : Value); }
-
-}  // namespace
 
 void TMCustomGrid::KeyDown(Word& Key, TShiftState Shift) {
   TCustomControl::KeyDown(Key, Shift);

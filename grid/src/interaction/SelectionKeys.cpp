@@ -2,6 +2,7 @@
 // end away from the current cell steps, as a drag moves it, and the current
 // cell stays where the person put it.
 
+#include "interaction/IndexClamp.h"
 #include "mgrids/CustomGrid.h"
 
 #include <algorithm>
@@ -9,13 +10,6 @@
 namespace MGrids {
 
 using namespace Platform;
-
-namespace {
-
-// Into Min .. Max; an empty range yields Min.
-int ClampInto(int Value, int Min, int Max) { return std::max(Min, std::min(Value, Max)); }
-
-}  // namespace
 
 bool TMCustomGrid::ExtendSelectionByKey(Word Key, TShiftState Shift, const TGridMetrics& Metrics) {
   if (!FSpreadsheetBehaviour || !RangeSelectionOn() || FOptions.Contains(goRowSelect) ||
@@ -64,9 +58,9 @@ bool TMCustomGrid::ExtendSelectionByKey(Word Key, TShiftState Shift, const TGrid
       return false;
   }
   const TGridCoord Max = MaxTopLeft({FColCount - 1, FRowCount - 1}, Metrics);
-  TopLeft = {ClampInto(TopLeft.X, FFixedCols, Max.X), ClampInto(TopLeft.Y, FFixedRows, Max.Y)};
+  TopLeft = {ClampIndex(TopLeft.X, FFixedCols, Max.X), ClampIndex(TopLeft.Y, FFixedRows, Max.Y)};
   if (TopLeft != FTopLeft) SetTopLeftCell(TopLeft.X, TopLeft.Y);
-  End = {ClampInto(End.X, FFixedCols, FColCount - 1), ClampInto(End.Y, FFixedRows, FRowCount - 1)};
+  End = {ClampIndex(End.X, FFixedCols, FColCount - 1), ClampIndex(End.Y, FFixedRows, FRowCount - 1)};
   if (End != FAnchor) ExtendSelection(End);
   return true;
 }
