@@ -80,3 +80,11 @@ void TForm1::PlaceOnScreen() {
   Frame.moveCenter(Available.center());
   move(std::max(Frame.left(), Available.left()), std::max(Frame.top(), Available.top()));
 }
+
+void TForm1::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  // Without a window manager nothing holds the window to its minimum size:
+  // a size forced on it from outside is taken back, so no caption is cut.
+  const QSize Least = size().expandedTo(minimumSize());
+  if (Least != size()) resize(Least);
+}

@@ -78,6 +78,9 @@ class TForm1 : public QWidget {
   MGrids::TTextAlign GetAlignment(int ACol, int ARow) const;
   void SetAlignment(int ACol, int ARow);
 
+ protected:
+  void resizeEvent(QResizeEvent* Event) override;
+
  private:
   void CreateComponents();
   void ArrangeComponents();

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <map>
 #include <ostream>
@@ -125,7 +126,12 @@ TEST_F(DemoLayout, NoCaptionIsCutAtAnyFontSizeNorInTheSmallestWindow) {
       Font.setPixelSize(PixelSize);
       Form.setFont(Font);
       // As far as a person dragging the window's corner could take it.
-      if (Shrunk) ResizeForm({40, 40});
+      if (Shrunk) {
+        ResizeForm({40, 40});
+        // And as a window system without a window manager may size it.
+        Form.windowHandle()->resize(40, 40);
+        QApplication::processEvents();
+      }
       QApplication::processEvents();
       ExpectEveryCaptionWhole();
     }
