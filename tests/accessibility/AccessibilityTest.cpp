@@ -2,6 +2,7 @@
 // accessibility API: a table in which a merged area is one cell.
 
 #include "MGrids.h"
+#include "MergedTable.h"
 #include "Printers.h"
 #include "ShownWindow.h"
 
@@ -10,7 +11,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -70,25 +70,14 @@ TEST_F(AccessibilityTest, AMergedAreaIsOneCellWithItsRealExtents) {
   EXPECT_EQ(Plain->rowExtent(), 1);
 }
 
-TEST_F(AccessibilityTest, CoveredCellsAreTheirAreasCellAndNoChildrenOfTheirOwn) {
+TEST_F(AccessibilityTest, CoveredPositionsAnswerTheirAreasCell) {
   for (int Row = 1; Row <= 2; ++Row)
     for (int Col = 1; Col <= 3; ++Col) EXPECT_EQ(At(Row, Col), At(1, 1)) << Row << ", " << Col;
-  // 25 cells, of which the area's 6 count once.
-  ASSERT_EQ(Table->childCount(), 20);
-  std::set<Cell> Children;
-  for (int I = 0; I < Table->childCount(); ++I) {
-    QAccessibleInterface* Child = Table->child(I);
-    ASSERT_NE(Child, nullptr) << I;
-    EXPECT_EQ(Table->indexOfChild(Child), I);
-    EXPECT_EQ(Child->parent(), Table);
-    Children.insert(CellOf(Child));
-  }
-  EXPECT_EQ(Children.size(), 20u);
-  EXPECT_TRUE(Children.contains({1, 1}));
-  EXPECT_FALSE(Children.contains({1, 2}));
-  EXPECT_FALSE(Children.contains({2, 3}));
-  EXPECT_EQ(Table->child(20), nullptr);
-  EXPECT_EQ(Table->child(-1), nullptr);
+  // Every position has a number, covered ones included; the viewport, which
+  // holds the editor, comes after them.
+  EXPECT_EQ(Table->childCount(), 25 + 1);
+  EXPECT_EQ(Table->child(1 * 5 + 2), At(1, 1));
+  EXPECT_EQ(Table->indexOfChild(At(2, 3)), 1 * 5 + 1);
 }
 
 TEST_F(AccessibilityTest, HeadersComeFromTheFixedRowAndColumn) {
@@ -130,28 +119,83 @@ TEST_F(AccessibilityTest, AGridMadeWhileAccessibilityIsActiveIsATable) {
   EXPECT_NE(LateTable->tableInterface(), nullptr);
 }
 
-TEST_F(AccessibilityTest, ChildNumbersStayDenseAroundSeveralAreas) {
-  Grid->SetColCount(9);
-  Grid->SetRowCount(9);
-  ASSERT_EQ(Grid->MergeCells(5, 1, 6, 4), 0);
-  ASSERT_EQ(Grid->MergeCells(2, 6, 8, 6), 0);
-  ASSERT_EQ(Grid->MergeCells(1, 7, 1, 8), 0);
-  // 81 cells; the areas cover 5, 7, 6 and 1 cells beyond their first.
-  ASSERT_EQ(Table->childCount(), 81 - 5 - 7 - 6 - 1);
-  int Previous = -1;
-  for (int Row = 0; Row < 9; ++Row)
-    for (int Col = 0; Col < 9; ++Col) {
-      QAccessibleInterface* C = At(Row, Col);
-      const int Index = Table->indexOfChild(C);
-      EXPECT_EQ(Table->child(Index), C) << Row << ", " << Col;
-      // A cell of its own comes right after the child before it.
-      if (CellOf(C) == Cell{Row, Col}) {
-        EXPECT_EQ(Index, ++Previous) << Row << ", " << Col;
-      }
+// The shown merged table, read as a reader's bridge reads a table: a child
+// number is row * columns + column.
+class AccessibleNumberingTest : public testing::Test, protected TShownWindow<MGrids::TMStringGrid> {
+ protected:
+  AccessibleNumberingTest() : TShownWindow({500, 200}) {}
+
+  void SetUp() override {
+    BuildMergedTable(*Grid);
+    ASSERT_TRUE(ShowActive());
+    QAccessible::setActive(true);
+    Table = QAccessible::queryAccessibleInterface(Grid);
+    ASSERT_NE(Table, nullptr);
+    Cells = Table->tableInterface();
+    ASSERT_NE(Cells, nullptr);
+  }
+
+  QAccessibleInterface* Table = nullptr;
+  QAccessibleTableInterface* Cells = nullptr;
+};
+
+TEST_F(AccessibleNumberingTest, EveryPositionsNumberLeadsToItsCellAndBack) {
+  ASSERT_EQ(Cells->rowCount(), MergedTableRows);
+  ASSERT_EQ(Cells->columnCount(), MergedTableCols);
+  for (int Row = 0; Row < MergedTableRows; ++Row)
+    for (int Col = 0; Col < MergedTableCols; ++Col) {
+      SCOPED_TRACE(testing::Message() << "row " << Row << ", column " << Col);
+      QAccessibleInterface* Cell = Cells->cellAt(Row, Col);
+      ASSERT_NE(Cell, nullptr);
+      EXPECT_EQ(Table->child(Row * MergedTableCols + Col), Cell);
+      const MGrids::TGridRect Area = MergedTableAreaAt(Col, Row);
+      QAccessibleTableCellInterface* C = Cell->tableCellInterface();
+      EXPECT_EQ(CellOf(Cell), (::MGridsTest::Cell{Area.Top, Area.Left}));
+      EXPECT_EQ(C->columnExtent(), Area.Right - Area.Left + 1);
+      EXPECT_EQ(C->rowExtent(), Area.Bottom - Area.Top + 1);
+      // A reader divides the cell's own number by the column count.
+      const int Index = Table->indexOfChild(Cell);
+      EXPECT_EQ(Index, Area.Top * MergedTableCols + Area.Left);
+      EXPECT_EQ(Cells->cellAt(Index / MergedTableCols, Index % MergedTableCols), Cell);
+      EXPECT_EQ(Cell->parent(), Table);
     }
-  EXPECT_EQ(Previous, Table->childCount() - 1);
-  EXPECT_EQ(At(9, 0), nullptr);
-  EXPECT_EQ(At(-1, 2), nullptr);
+}
+
+TEST_F(AccessibleNumberingTest, TheViewportFollowsTheCellsAndNothingElse) {
+  const int Positions = MergedTableCols * MergedTableRows;
+  ASSERT_EQ(Table->childCount(), Positions + 1);
+  QAccessibleInterface* Viewport = Table->child(Positions);
+  ASSERT_NE(Viewport, nullptr);
+  EXPECT_EQ(Viewport->object(), Grid->viewport());
+  EXPECT_EQ(Table->indexOfChild(Viewport), Positions);
+  EXPECT_EQ(Table->child(Positions + 1), nullptr);
+  EXPECT_EQ(Table->child(-1), nullptr);
+  EXPECT_EQ(Cells->cellAt(MergedTableRows, 0), nullptr);
+  EXPECT_EQ(Cells->cellAt(0, MergedTableCols), nullptr);
+  EXPECT_EQ(Cells->cellAt(-1, 2), nullptr);
+  EXPECT_EQ(Table->indexOfChild(nullptr), -1);
+}
+
+TEST_F(AccessibleNumberingTest, ACellIsNamedByItsTextAndAnAreaDescribedByItsSpan) {
+  const struct {
+    int Col, Row;
+    const char* Description;
+  } Cases[] = {
+      {1, 1, "spans 3 columns, 2 rows"},
+      {6, 1, "spans 3 columns, 1 row"},
+      {6, 5, "spans 2 columns, 4 rows"},
+      {1, 4, "spans 1 column, 3 rows"},
+      {3, 5, "spans 3 columns, 2 rows"},
+      {4, 2, ""},
+      {0, 3, ""},
+      {2, 0, ""},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(testing::Message() << "column " << Case.Col << ", row " << Case.Row);
+    QAccessibleInterface* Cell = Cells->cellAt(Case.Row, Case.Col);
+    EXPECT_EQ(Cell->text(QAccessible::Name), MergedTableText(Case.Col, Case.Row));
+    EXPECT_EQ(Cell->text(QAccessible::Description), Case.Description);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The accessible table of a grid and the events that follow its current cell.
+// The accessible table of a grid: its children, its cells and their areas.
 
 #include "GridAccessible.h"
 
-#include "mgrids/StringGrid.h"
+#include "AccessibleCellIndex.h"
+#include "GridCellAccessible.h"
 
-#include <QAccessibleEvent>
+#include "mgrids/StringGrid.h"
 
 #include <mutex>
 #include <set>
@@ -20,10 +21,14 @@ QAccessibleInterface* GridFactory(const QString&, QObject* Object) {
 
 }  // namespace
 
-TGridAccessible::TGridAccessible(TMCustomGrid* Grid) : QAccessibleWidget(Grid, QAccessible::Table) {}
+TGridAccessible::TGridAccessible(TMCustomGrid* Grid) : QAccessibleWidget(Grid, QAccessible::Table) {
+  FAreasConnection = QObject::connect(Grid, &TMCustomGrid::mergedAreasChanged, [this] { AreasChanged(); });
+}
 
 TGridAccessible::~TGridAccessible() {
-  for (const auto& [Cell, Id] : FCells) QAccessible::deleteAccessibleInterface(Id);
+  QObject::disconnect(FAreasConnection);
+  QObject::disconnect(FTextConnection);
+  for (const auto& [Cell, Kept] : FCells) QAccessible::deleteAccessibleInterface(Kept.Id);
 }
 
 void TGridAccessible::Attach(TMCustomGrid& Grid) {
@@ -36,19 +41,6 @@ void TGridAccessible::Attach(TMCustomGrid& Grid) {
   QAccessibleInterface* Existing = QAccessible::queryAccessibleInterface(&Grid);
   if (Existing && !dynamic_cast<TGridAccessible*>(Existing))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Existing));
-}
-
-void TGridAccessible::CurrentCellMoved(TMCustomGrid& Grid, bool CurrentMoved, bool SelectionMoved) {
-  if (!QAccessible::isActive()) return;
-  if (SelectionMoved) {
-    QAccessibleEvent Event(&Grid, QAccessible::SelectionWithin);
-    QAccessible::updateAccessibility(&Event);
-  }
-  if (CurrentMoved) {
-    QAccessibleEvent Event(&Grid, QAccessible::Focus);
-    Event.setChild(TAccessibleCellIndex(Grid).ChildOf(Grid.FCurrent));
-    QAccessible::updateAccessibility(&Event);
-  }
 }
 
 TMCustomGrid* TGridAccessible::Grid() const { return static_cast<TMCustomGrid*>(widget()); }
@@ -85,15 +77,44 @@ bool TGridAccessible::IsSelected(const TGridRect& Area) const {
   return GridRectsMeet(Grid()->Selection(), Area);
 }
 
+QAccessible::Role TGridAccessible::RoleAt(TGridCoord Cell) const {
+  if (Cell.Y < Grid()->FixedRows()) return QAccessible::ColumnHeader;
+  if (Cell.X < Grid()->FixedCols()) return QAccessible::RowHeader;
+  return QAccessible::Cell;
+}
+
 QAccessibleInterface* TGridAccessible::CellInterface(TGridCoord Cell) const {
   if (!InGrid(Cell)) return nullptr;
   const TGridCoord Anchor = AnchorOf(Cell);
   const auto Key = std::make_pair(Anchor.X, Anchor.Y);
   const auto Found = FCells.find(Key);
-  if (Found != FCells.end()) return QAccessible::accessibleInterface(Found->second);
+  if (Found != FCells.end()) return QAccessible::accessibleInterface(Found->second.Id);
+  // Text changes matter from the first cell a reader holds; the grid is
+  // whole by then, so a string grid shows as one.
+  if (!FTextConnection) {
+    if (auto* Strings = qobject_cast<TMStringGrid*>(Grid())) {
+      auto* Self = const_cast<TGridAccessible*>(this);
+      Self->FTextConnection = QObject::connect(Strings, &TMStringGrid::cellTextChanged,
+                                               [Self](int Col, int Row) { Self->CellTextChanged(Col, Row); });
+    }
+  }
   auto* Interface = new TGridCellAccessible(const_cast<TGridAccessible*>(this), Anchor);
-  FCells.emplace(Key, QAccessible::registerAccessibleInterface(Interface));
+  FCells.emplace(
+      Key, TKeptCell{QAccessible::registerAccessibleInterface(Interface), AreaOf(Anchor), RoleAt(Anchor)});
   return Interface;
+}
+
+bool TGridAccessible::Keeps(const QAccessibleInterface* Cell) const {
+  const auto* Ours = dynamic_cast<const TGridCellAccessible*>(Cell);
+  if (!Ours) return false;
+  const TGridCoord Anchor = Ours->Anchor();
+  const auto Found = FCells.find({Anchor.X, Anchor.Y});
+  return Found != FCells.end() && QAccessible::accessibleInterface(Found->second.Id) == Cell &&
+         InGrid(Anchor) && AnchorOf(Anchor) == Anchor;
+}
+
+QAccessibleInterface* TGridAccessible::Viewport() const {
+  return QAccessible::queryAccessibleInterface(Grid()->viewport());
 }
 
 void* TGridAccessible::interface_cast(QAccessible::InterfaceType Type) {
@@ -101,24 +122,35 @@ void* TGridAccessible::interface_cast(QAccessible::InterfaceType Type) {
   return QAccessibleWidget::interface_cast(Type);
 }
 
-int TGridAccessible::childCount() const { return TAccessibleCellIndex(*Grid()).ChildCount(); }
+int TGridAccessible::childCount() const { return TAccessibleCellIndex(*Grid()).CellCount() + 1; }
 
 QAccessibleInterface* TGridAccessible::child(int Index) const {
-  return CellInterface(TAccessibleCellIndex(*Grid()).CellOf(Index));
+  const TAccessibleCellIndex Cells(*Grid());
+  if (Index == Cells.CellCount()) return Viewport();
+  return CellInterface(Cells.CellOf(Index));
 }
 
 int TGridAccessible::indexOfChild(const QAccessibleInterface* Child) const {
+  if (!Child) return -1;
+  const TAccessibleCellIndex Cells(*Grid());
+  if (Child->object() && Child->object() == Grid()->viewport()) return Cells.CellCount();
   const auto* Cell = dynamic_cast<const TGridCellAccessible*>(Child);
   if (!Cell || Cell->table() != this || !Cell->isValid()) return -1;
-  return TAccessibleCellIndex(*Grid()).ChildOf(Cell->Anchor());
+  return Cells.IndexOf(Cell->Anchor());
 }
 
 QAccessibleInterface* TGridAccessible::childAt(int X, int Y) const {
   const QPoint Local = Grid()->viewport()->mapFromGlobal(QPoint(X, Y));
+  // An open editor lies over the cells.
+  if (Grid()->viewport()->childAt(Local)) return Viewport();
   return CellInterface(Grid()->MouseCoord(Local.x(), Local.y()));
 }
 
-QAccessibleInterface* TGridAccessible::focusChild() const { return CellInterface(Grid()->FCurrent); }
+QAccessibleInterface* TGridAccessible::focusChild() const {
+  const QWidget* Focused = QApplication::focusWidget();
+  if (Focused && Grid()->viewport()->isAncestorOf(Focused)) return Viewport();
+  return CellInterface(Grid()->FCurrent);
+}
 
 QAccessibleInterface* TGridAccessible::cellAt(int Row, int Column) const {
   return CellInterface({Column, Row});

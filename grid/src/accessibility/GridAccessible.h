@@ -1,40 +1,18 @@
 #pragma once
 // The grid as assistive technology sees it: a table whose cells are the
 // grid's cells, except that a merged area is one cell spanning its rows and
-// columns and the cells it covers are no children of their own.
+// columns, which every position it covers answers with.
 
 #include "mgrids/CustomGrid.h"
 
 #include <QAccessibleTableInterface>
 #include <QAccessibleWidget>
-#include <QPointer>
+#include <QMetaObject>
 
-#include <cstdint>
 #include <map>
+#include <utility>
 
 namespace MGrids {
-
-// Numbers the table's children: the cells in row-major order, counting each
-// merged area once, at its top-left cell.
-class TAccessibleCellIndex {
- public:
-  explicit TAccessibleCellIndex(const TMCustomGrid& Grid);
-
-  int ChildCount() const;
-  // The child showing the cell, which for a covered cell is its area's.
-  int ChildOf(TGridCoord Cell) const;
-  // The cell a child starts at; (-1, -1) for an index out of range.
-  TGridCoord CellOf(int Child) const;
-
- private:
-  // How many cells before row-major position Position are covered, that is
-  // lie in an area without being its top-left cell.
-  std::int64_t CoveredBefore(std::int64_t Position) const;
-
-  int FColCount;
-  int FRowCount;
-  std::vector<TGridRect> FAreas;
-};
 
 class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
@@ -44,8 +22,14 @@ class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   // Makes QAccessible::queryAccessibleInterface answer for Grid, which is
   // being constructed, with its table.
   static void Attach(TMCustomGrid& Grid);
-  // Tells assistive technology that the current cell or the selection moved.
-  static void CurrentCellMoved(TMCustomGrid& Grid, bool CurrentMoved, bool SelectionMoved);
+
+  // What the grid tells assistive technology, each where the change happens.
+  static void CurrentCellMoved(TMCustomGrid& Grid, TGridCoord OldCurrent, const TGridRect& OldSelection);
+  static void CountsChanged(TMCustomGrid& Grid, TGridCoord OldCounts);
+  static void FixedLinesChanged(TMCustomGrid& Grid);
+  // The grid took the keyboard focus: its current cell is announced after
+  // the grid itself.
+  static void FocusEntered(TMCustomGrid& Grid);
 
   // What the cells ask of the grid.
   TMCustomGrid* Grid() const;
@@ -56,8 +40,12 @@ class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   QRect ScreenRect(const TGridRect& Area) const;
   bool IsCurrent(const TGridRect& Area) const;
   bool IsSelected(const TGridRect& Area) const;
-  // The interface of the cell at Cell's area, kept for as long as the table.
+  QAccessible::Role RoleAt(TGridCoord Cell) const;
+  // The interface of the cell at Cell's area, kept until the area changes or
+  // leaves the grid, or for as long as the table.
   QAccessibleInterface* CellInterface(TGridCoord Cell) const;
+  // Whether Cell is one of the cells this table keeps.
+  bool Keeps(const QAccessibleInterface* Cell) const;
 
   // QAccessibleInterface.
   void* interface_cast(QAccessible::InterfaceType Type) override;
@@ -88,52 +76,36 @@ class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   bool selectColumn(int) override { return false; }
   bool unselectRow(int) override { return false; }
   bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+  // Drops the cells the change removed, covered or turned into headings, and
+  // tells of the areas whose span it changed.
+  void modelChange(QAccessibleTableModelChangeEvent* Event) override;
 
  private:
+  // A cell handed out, with what a reader may have cached of it.
+  struct TKeptCell {
+    QAccessible::Id Id;
+    TGridRect Area;
+    QAccessible::Role Role;
+  };
+
   bool InGrid(TGridCoord Cell) const;
+  // The viewport, which holds the in-place editor, is the child after the
+  // cells.
+  QAccessibleInterface* Viewport() const;
+  // Changes the grid reports by signal.
+  void AreasChanged();
+  void CellTextChanged(int Col, int Row);
+  void SendSelectionChanges(const TGridRect& OldSelection);
+  // Announces the current cell as focused; Always even when it was the last
+  // one announced.
+  void AnnounceCurrent(bool Always);
 
-  // The cell interfaces handed out, by the cell they start at.
-  mutable std::map<std::pair<int, int>, QAccessible::Id> FCells;
-};
-
-class TGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
- public:
-  TGridCellAccessible(TGridAccessible* Table, TGridCoord Anchor);
-
-  // QAccessibleInterface.
-  void* interface_cast(QAccessible::InterfaceType Type) override;
-  bool isValid() const override;
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text Kind) const override;
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override;
-  QAccessible::Role role() const override;
-  QAccessible::State state() const override;
-
-  // QAccessibleTableCellInterface.
-  bool isSelected() const override;
-  QList<QAccessibleInterface*> columnHeaderCells() const override;
-  QList<QAccessibleInterface*> rowHeaderCells() const override;
-  int columnIndex() const override { return FAnchor.X; }
-  int rowIndex() const override { return FAnchor.Y; }
-  int columnExtent() const override;
-  int rowExtent() const override;
-  QAccessibleInterface* table() const override { return FTable; }
-
-  TGridCoord Anchor() const { return FAnchor; }
-
- private:
-  TGridRect Area() const;
-
-  TGridAccessible* FTable;
-  TGridCoord FAnchor;
+  mutable std::map<std::pair<int, int>, TKeptCell> FCells;
+  QMetaObject::Connection FAreasConnection;
+  QMetaObject::Connection FTextConnection;
+  // The cell last announced as focused, which an area is once however its
+  // positions are walked.
+  TGridCoord FAnnounced{-1, -1};
 };
 
 }  // namespace MGrids

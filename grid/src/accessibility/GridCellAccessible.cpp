@@ -1,8 +1,9 @@
 // One cell of the accessible table: a plain cell, a heading cell or a whole
 // merged area.
 
-#include "GridAccessible.h"
+#include "GridCellAccessible.h"
 
+#include <QCoreApplication>
 #include <QWindow>
 
 #include <set>
@@ -22,7 +23,21 @@ QList<QAccessibleInterface*> CellsOfBlock(const TGridAccessible& Table, const TG
   return Cells;
 }
 
+QString Count(int N, const char* One, const char* Many) {
+  return N == 1 ? QCoreApplication::translate("MGrids", One)
+                : QCoreApplication::translate("MGrids", Many).arg(N);
+}
+
 }  // namespace
+
+QString SpanDescription(const TGridRect& Area) {
+  const int Cols = Area.Right - Area.Left + 1;
+  const int Rows = Area.Bottom - Area.Top + 1;
+  if (Cols == 1 && Rows == 1) return {};
+  return QCoreApplication::translate("MGrids", "spans %1, %2")
+      .arg(Count(Cols, QT_TR_NOOP("1 column"), QT_TR_NOOP("%1 columns")),
+           Count(Rows, QT_TR_NOOP("1 row"), QT_TR_NOOP("%1 rows")));
+}
 
 TGridCellAccessible::TGridCellAccessible(TGridAccessible* Table, TGridCoord Anchor)
     : FTable(Table), FAnchor(Anchor) {}
@@ -36,8 +51,7 @@ void* TGridCellAccessible::interface_cast(QAccessible::InterfaceType Type) {
 
 bool TGridCellAccessible::isValid() const {
   // A cell that a merge has since covered, or a count change removed, is gone.
-  const TMCustomGrid* G = FTable->Grid();
-  return G && FAnchor.X < G->ColCount() && FAnchor.Y < G->RowCount() && FTable->AnchorOf(FAnchor) == FAnchor;
+  return FTable->Keeps(this);
 }
 
 QWindow* TGridCellAccessible::window() const { return FTable->window(); }
@@ -45,17 +59,20 @@ QWindow* TGridCellAccessible::window() const { return FTable->window(); }
 QAccessibleInterface* TGridCellAccessible::parent() const { return FTable; }
 
 QString TGridCellAccessible::text(QAccessible::Text Kind) const {
-  return Kind == QAccessible::Name || Kind == QAccessible::Value ? FTable->CellText(FAnchor) : QString();
+  switch (Kind) {
+    case QAccessible::Name:
+    case QAccessible::Value:
+      return FTable->CellText(FAnchor);
+    case QAccessible::Description:
+      return SpanDescription(Area());
+    default:
+      return {};
+  }
 }
 
 QRect TGridCellAccessible::rect() const { return FTable->ScreenRect(Area()); }
 
-QAccessible::Role TGridCellAccessible::role() const {
-  const TMCustomGrid* G = FTable->Grid();
-  if (FAnchor.Y < G->FixedRows()) return QAccessible::ColumnHeader;
-  if (FAnchor.X < G->FixedCols()) return QAccessible::RowHeader;
-  return QAccessible::Cell;
-}
+QAccessible::Role TGridCellAccessible::role() const { return FTable->RoleAt(FAnchor); }
 
 QAccessible::State TGridCellAccessible::state() const {
   QAccessible::State State;

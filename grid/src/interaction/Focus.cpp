@@ -4,10 +4,13 @@
 #include "mgrids/CustomGrid.h"
 #include "mgrids/InplaceEdit.h"
 
+#include "accessibility/GridAccessible.h"
+
 namespace MGrids {
 
 void TMCustomGrid::WMSetFocus(QWidget* Previous) {
   TCustomControl::WMSetFocus(Previous);
+  TGridAccessible::FocusEntered(*this);
   // Back from its own editor the grid looks as it did.
   if (FInplaceEdit && IsEditorWindow(Previous)) return;
   InvalidateRange(Selection());

@@ -240,7 +240,7 @@ void TMCustomGrid::NotifyCurrentCellChanged(TGridCoord OldCurrent, const TGridRe
   const bool SelectionMoved = Selection() != OldSelection;
   if (CurrentMoved) Q_EMIT currentCellChanged(FCurrent.X, FCurrent.Y);
   if (SelectionMoved) Q_EMIT selectionChanged();
-  TGridAccessible::CurrentCellMoved(*this, CurrentMoved, SelectionMoved);
+  TGridAccessible::CurrentCellMoved(*this, OldCurrent, OldSelection);
 }
 
 }  // namespace MGrids

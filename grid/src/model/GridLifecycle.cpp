@@ -153,6 +153,7 @@ void TMCustomGrid::ChangeCounts(int NewColCount, int NewRowCount) {
     InvalidateAllCells();
     throw;
   }
+  TGridAccessible::CountsChanged(*this, OldCounts);
 }
 
 void TMCustomGrid::ApplyCounts(const TGridMetrics& OldMetrics, TGridCoord OldCounts) {
@@ -262,6 +263,7 @@ void TMCustomGrid::SetFixedCols(int Value) {
   // A drag that began under the old fixed lines would end in the new ones.
   AbortMouseAction();
   FFixedCols = Value;
+  TGridAccessible::FixedLinesChanged(*this);
   MoveToFirstScrolledCell();
 }
 
@@ -272,6 +274,7 @@ void TMCustomGrid::SetFixedRows(int Value) {
   if (Value > FFirstTopLeftCoord.Y) RaiseGridError(SFixedInMergedCell);
   AbortMouseAction();
   FFixedRows = Value;
+  TGridAccessible::FixedLinesChanged(*this);
   MoveToFirstScrolledCell();
 }
 
