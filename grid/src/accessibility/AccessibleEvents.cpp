@@ -15,11 +15,6 @@ namespace MGrids {
 
 namespace {
 
-TGridAccessible* TableOf(TMCustomGrid& Grid) {
-  if (!QAccessible::isActive()) return nullptr;
-  return dynamic_cast<TGridAccessible*>(QAccessible::queryAccessibleInterface(&Grid));
-}
-
 // The editor stands in for the grid while it has the focus.
 bool FocusWithin(const TMCustomGrid& Grid) {
   const QWidget* Focused = QApplication::focusWidget();
@@ -45,20 +40,19 @@ void Send(QAccessibleInterface* Interface, QAccessible::Event Type) {
 
 void TGridAccessible::CurrentCellMoved(TMCustomGrid& Grid, TGridCoord OldCurrent,
                                        const TGridRect& OldSelection) {
-  TGridAccessible* Table = TableOf(Grid);
+  TGridAccessible* Table = Of(Grid);
   if (!Table) return;
   if (Grid.Selection() != OldSelection) Table->SendSelectionChanges(OldSelection);
   if (Grid.FCurrent != OldCurrent) Table->AnnounceCurrent(false);
 }
 
 void TGridAccessible::FocusEntered(TMCustomGrid& Grid) {
-  if (!QAccessible::isActive()) return;
   // Qt announces the grid itself once the focus has arrived, after this
   // handler: the cell comes after it, or the grid would be heard last.
   QMetaObject::invokeMethod(
       &Grid,
       [&Grid] {
-        if (TGridAccessible* Table = TableOf(Grid)) Table->AnnounceCurrent(true);
+        if (TGridAccessible* Table = Of(Grid)) Table->AnnounceCurrent(true);
       },
       Qt::QueuedConnection);
 }
@@ -97,7 +91,7 @@ void TGridAccessible::SendSelectionChanges(const TGridRect& OldSelection) {
 }
 
 void TGridAccessible::CellTextChanged(int Col, int Row) {
-  if (!QAccessible::isActive() || !InGrid({Col, Row})) return;
+  if (!InGrid({Col, Row})) return;
   // Only a cell a reader was given can be known to it by its old text.
   const TGridCoord Anchor = AnchorOf({Col, Row});
   const auto Found = FCells.find({Anchor.X, Anchor.Y});
@@ -106,15 +100,15 @@ void TGridAccessible::CellTextChanged(int Col, int Row) {
 }
 
 void TGridAccessible::AreasChanged() {
-  if (!QAccessible::isActive()) return;
   QAccessibleTableModelChangeEvent Event(Grid(), QAccessibleTableModelChangeEvent::ModelReset);
-  QAccessible::updateAccessibility(&Event);
+  TableChanged(Event);
 }
 
 void TGridAccessible::CountsChanged(TMCustomGrid& Grid, TGridCoord OldCounts) {
-  if (!QAccessible::isActive()) return;
+  TGridAccessible* Table = Of(Grid);
+  if (!Table) return;
   using TChange = QAccessibleTableModelChangeEvent;
-  const auto Tell = [&Grid](TChange::ModelChangeType Type, int First, int Last, bool Columns) {
+  const auto Tell = [&](TChange::ModelChangeType Type, int First, int Last, bool Columns) {
     TChange Event(&Grid, Type);
     if (Columns) {
       Event.setFirstColumn(First);
@@ -123,7 +117,7 @@ void TGridAccessible::CountsChanged(TMCustomGrid& Grid, TGridCoord OldCounts) {
       Event.setFirstRow(First);
       Event.setLastRow(Last);
     }
-    QAccessible::updateAccessibility(&Event);
+    Table->TableChanged(Event);
   };
   const int Cols = Grid.ColCount();
   const int Rows = Grid.RowCount();
@@ -134,12 +128,13 @@ void TGridAccessible::CountsChanged(TMCustomGrid& Grid, TGridCoord OldCounts) {
 }
 
 void TGridAccessible::FixedLinesChanged(TMCustomGrid& Grid) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleTableModelChangeEvent Event(&Grid, QAccessibleTableModelChangeEvent::ModelReset);
-  QAccessible::updateAccessibility(&Event);
+  if (TGridAccessible* Table = Of(Grid)) {
+    QAccessibleTableModelChangeEvent Event(&Grid, QAccessibleTableModelChangeEvent::ModelReset);
+    Table->TableChanged(Event);
+  }
 }
 
-void TGridAccessible::modelChange(QAccessibleTableModelChangeEvent*) {
+void TGridAccessible::TableChanged(QAccessibleTableModelChangeEvent& Event) {
   // Whatever the change, a kept cell is checked against the grid as it is
   // now: a numbering by position leaves nothing else to shift.
   std::vector<QAccessible::Id> Gone;
@@ -158,10 +153,11 @@ void TGridAccessible::modelChange(QAccessibleTableModelChangeEvent*) {
     }
     ++It;
   }
+  for (QAccessible::Id Id : Gone) QAccessible::deleteAccessibleInterface(Id);
+  QAccessible::updateAccessibility(&Event);
   // A reader may hold the description of the old span.
   for (QAccessible::Id Id : Respanned)
     Send(QAccessible::accessibleInterface(Id), QAccessible::DescriptionChanged);
-  for (QAccessible::Id Id : Gone) QAccessible::deleteAccessibleInterface(Id);
   // The focused cell a reader knew may be gone, or the current cell now
   // lies in another area.
   if (AnchorOf(Grid()->FCurrent) != FAnnounced || !FCells.contains({FAnnounced.X, FAnnounced.Y}))

@@ -9,6 +9,7 @@
 
 #include <mutex>
 #include <set>
+#include <unordered_map>
 
 namespace MGrids {
 
@@ -19,13 +20,23 @@ QAccessibleInterface* GridFactory(const QString&, QObject* Object) {
   return Grid ? new TGridAccessible(Grid) : nullptr;
 }
 
+// The table each grid has, while it has one.
+std::unordered_map<const TMCustomGrid*, TGridAccessible*>& Tables() {
+  static std::unordered_map<const TMCustomGrid*, TGridAccessible*> Map;
+  return Map;
+}
+
 }  // namespace
 
-TGridAccessible::TGridAccessible(TMCustomGrid* Grid) : QAccessibleWidget(Grid, QAccessible::Table) {
+TGridAccessible::TGridAccessible(TMCustomGrid* Grid)
+    : QAccessibleWidget(Grid, QAccessible::Table), FGrid(Grid) {
+  Tables()[Grid] = this;
   FAreasConnection = QObject::connect(Grid, &TMCustomGrid::mergedAreasChanged, [this] { AreasChanged(); });
 }
 
 TGridAccessible::~TGridAccessible() {
+  if (const auto Found = Tables().find(FGrid); Found != Tables().end() && Found->second == this)
+    Tables().erase(Found);
   QObject::disconnect(FAreasConnection);
   QObject::disconnect(FTextConnection);
   for (const auto& [Cell, Kept] : FCells) QAccessible::deleteAccessibleInterface(Kept.Id);
@@ -41,6 +52,12 @@ void TGridAccessible::Attach(TMCustomGrid& Grid) {
   QAccessibleInterface* Existing = QAccessible::queryAccessibleInterface(&Grid);
   if (Existing && !dynamic_cast<TGridAccessible*>(Existing))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Existing));
+}
+
+TGridAccessible* TGridAccessible::Of(TMCustomGrid& Grid) {
+  if (const auto Found = Tables().find(&Grid); Found != Tables().end()) return Found->second;
+  if (!QAccessible::isActive()) return nullptr;
+  return dynamic_cast<TGridAccessible*>(QAccessible::queryAccessibleInterface(&Grid));
 }
 
 TMCustomGrid* TGridAccessible::Grid() const { return static_cast<TMCustomGrid*>(widget()); }

@@ -76,9 +76,8 @@ class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   bool selectColumn(int) override { return false; }
   bool unselectRow(int) override { return false; }
   bool unselectColumn(int) override { return false; }
-  // Drops the cells the change removed, covered or turned into headings, and
-  // tells of the areas whose span it changed.
-  void modelChange(QAccessibleTableModelChangeEvent* Event) override;
+  // The table has brought its cells up to date before it tells of a change.
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
   // A cell handed out, with what a reader may have cached of it.
@@ -89,6 +88,12 @@ class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   };
 
   bool InGrid(TGridCoord Cell) const;
+  // The table of Grid that a reader was given, or, while assistive
+  // technology listens, a new one: a change matters only to a reader.
+  static TGridAccessible* Of(TMCustomGrid& Grid);
+  // Drops the cells a change removed, covered or turned into headings, tells
+  // of the areas whose span it changed, then of the change itself.
+  void TableChanged(QAccessibleTableModelChangeEvent& Event);
   // The viewport, which holds the in-place editor, is the child after the
   // cells.
   QAccessibleInterface* Viewport() const;
@@ -106,6 +111,8 @@ class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   // The cell last announced as focused, which an area is once however its
   // positions are walked.
   TGridCoord FAnnounced{-1, -1};
+  // The grid's key among the tables, which outlives the widget's pointer.
+  const TMCustomGrid* FGrid;
 };
 
 }  // namespace MGrids
