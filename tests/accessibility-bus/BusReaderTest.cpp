@@ -67,6 +67,16 @@ class BusTest : public testing::Test {
 
   std::vector<THeardEvent> Heard() { return Reader->Heard(Table.get()); }
 
+  // The object of the next focus event of role RoleName: the program may
+  // move the focus a turn of its event loop after it answered, so the
+  // reader listens a bounded number of times.
+  TAccessible AwaitFocus(const std::string& RoleName) {
+    for (int Attempt = 0; Attempt < 50; ++Attempt)
+      for (const THeardEvent& E : Heard())
+        if (E.Type == "focus:" && E.Source.RoleName() == RoleName) return E.Source;
+    return {};
+  }
+
   static std::vector<std::string> Sorted(std::vector<std::string> Lines) {
     std::sort(Lines.begin(), Lines.end());
     return Lines;
@@ -199,6 +209,23 @@ TEST_F(BusTest, SelectionChangesAreHeardCellByCell) {
             std::vector<std::string>{"\"Area B\", row 1, column 4, 1 rows x 3 columns"});
 }
 
+TEST_F(BusTest, ASelectionOfThousandsOfCellsIsNotToldCellByCell) {
+  Subject->Command("rows 200");
+  Subject->Command("cols 40");
+  Subject->Command("goto 4 3");
+  Heard();
+  Subject->Command("key End ctrl shift");
+  const auto Extended = Heard();
+  ASSERT_TRUE(atspi_table_is_selected(Cells, 150, 30, nullptr)) << "the selection did not grow";
+  EXPECT_TRUE(Told(Extended, "object:state-changed:selected", 1).empty());
+  EXPECT_TRUE(Told(Extended, "object:state-changed:selected", 0).empty());
+  // Back to one cell, cells are told one by one again.
+  Subject->Command("goto 2 3");
+  const auto Collapsed = Heard();
+  EXPECT_EQ(Told(Collapsed, "object:state-changed:selected", 1),
+            std::vector<std::string>{"\"r3c2\", row 3, column 2, 1 rows x 1 columns"});
+}
+
 TEST_F(BusTest, AnEditIsHeardInTheEditorAndReadInTheCell) {
   const std::string Edited = "\"r3c4xy\", row 3, column 4, 1 rows x 1 columns";
   Subject->Command("editing");
@@ -206,9 +233,7 @@ TEST_F(BusTest, AnEditIsHeardInTheEditorAndReadInTheCell) {
   ASSERT_EQ(At(3, 4).Name(), "r3c4");
   Heard();
   Subject->Command("key F2");
-  TAccessible Editor;
-  for (const THeardEvent& E : Heard())
-    if (E.Type == "focus:" && E.Source.RoleName() == "text") Editor = E.Source;
+  const TAccessible Editor = AwaitFocus("text");
   ASSERT_TRUE(Editor) << "no editor took the focus";
   // The editor lies in the grid's tree: its parent, the viewport, is the
   // table's child after the cells.
@@ -244,6 +269,38 @@ TEST_F(BusTest, AnEditIsHeardInTheEditorAndReadInTheCell) {
   ASSERT_FALSE(Back.empty());
   EXPECT_EQ(Back.back(), Edited);
   EXPECT_EQ(At(3, 4).Name(), "r3c4xy");
+}
+
+TEST_F(BusTest, ThePickListIsAListAReaderCanRead) {
+  Subject->Command("editing");
+  Subject->Command("picklist 4 apple banana cherry");
+  Subject->Command("goto 4 3");
+  Subject->Command("key F2");
+  ASSERT_TRUE(AwaitFocus("text")) << "no editor took the focus";
+  Subject->Command("key Down alt");
+  // Like a combo box's drop-down, the list is a window of its own, which
+  // joins the application's windows once the program's event loop has
+  // turned; the reader looks again until it has, a bounded number of times.
+  TAccessible List;
+  for (int Attempt = 0; Attempt < 50 && !List; ++Attempt) {
+    Heard();
+    List = TReader::Find(App, ATSPI_ROLE_LIST);
+  }
+  ASSERT_TRUE(List) << "no list on the bus";
+  std::vector<std::string> Items;
+  const int Count = atspi_accessible_get_child_count(List.get(), nullptr);
+  for (int I = 0; I < Count; ++I)
+    Items.push_back(TAccessible(atspi_accessible_get_child_at_index(List.get(), I, nullptr)).Name());
+  EXPECT_EQ(Items, (std::vector<std::string>{"apple", "banana", "cherry"}));
+  Heard();
+  Subject->Command("key Down");
+  Subject->Command("key Return");
+  const auto Chosen = Heard();
+  bool TextHeard = false;
+  for (const THeardEvent& E : Chosen)
+    TextHeard = TextHeard || (E.Type == "object:text-changed:insert" && E.Source.RoleName() == "text");
+  EXPECT_TRUE(TextHeard) << "the choice did not reach the editor's text";
+  EXPECT_EQ(At(3, 4).Name(), "apple");
 }
 
 TEST_F(BusTest, AShapeChangeLeavesNoStaleTable) {

@@ -3,7 +3,8 @@
 // line on standard input, acts as a user would, and answers "ok" once the
 // grid has handled it, or "error" and why.
 //
-//   key NAME [shift]      a key press on the focused widget (Right, F2, ...)
+//   key NAME [MODIFIER]…  a key press on the focused widget (Right, F2, …),
+//                         with shift, ctrl or alt held
 //   type TEXT             typed characters
 //   goto COL ROW          the current cell
 //   set COL ROW TEXT      a cell's text
@@ -11,6 +12,7 @@
 //   split COL ROW
 //   cols N | rows N | fixedrows N
 //   editing               lets the user edit
+//   picklist COL WORD…    the cells of column COL drop down a list of WORDs
 //   quit
 
 #include "MGrids.h"
@@ -55,7 +57,18 @@ void Run(TMStringGrid& Grid, const QString& Line) {
     Qt::Key Key;
     if (!KeyNamed(Words.value(1), Key)) throw std::invalid_argument("no key " + Words.value(1).toStdString());
     if (!Focused) throw std::runtime_error("nothing has the focus");
-    QTest::keyClick(Focused, Key, Words.value(2) == "shift" ? Qt::ShiftModifier : Qt::NoModifier);
+    Qt::KeyboardModifiers Modifiers;
+    for (const QString& Held : Words.mid(2)) {
+      if (Held == "shift")
+        Modifiers |= Qt::ShiftModifier;
+      else if (Held == "ctrl")
+        Modifiers |= Qt::ControlModifier;
+      else if (Held == "alt")
+        Modifiers |= Qt::AltModifier;
+      else
+        throw std::invalid_argument("no modifier " + Held.toStdString());
+    }
+    QTest::keyClick(Focused, Key, Modifiers);
   } else if (Command == "type") {
     if (!Focused) throw std::runtime_error("nothing has the focus");
     QTest::keyClicks(Focused, Line.section(' ', 1));
@@ -77,6 +90,13 @@ void Run(TMStringGrid& Grid, const QString& Line) {
     Grid.SetFixedRows(Number(Words, 1));
   } else if (Command == "editing") {
     Grid.SetOptions(Grid.Options() + MGrids::goEditing);
+  } else if (Command == "picklist") {
+    const int ListCol = Number(Words, 1);
+    Grid.OnCellButtonStyleChange = [ListCol](Platform::TObject*, int ACol, int,
+                                             MGrids::TCellButtonStyle& Style) {
+      if (ACol == ListCol) Style = MGrids::btsPickList;
+    };
+    Grid.PickList().SetText(Words.mid(2).join('\n'));
   } else if (Command == "quit") {
     QApplication::quit();
   } else {
