@@ -52,18 +52,19 @@ std::size_t Break(const TAxisLines& Lines, const std::vector<TLineSpan>& Runs, s
       // area is a piece of its own.
       const bool InArea = NextRun < Runs.size() && Runs[NextRun].First <= Line;
       const int PieceLast = InArea ? Runs[NextRun].Last : Line;
-      // Summed only as far as the room reaches: a long area is tried once
-      // per page it is cut over.
+      // Summed no further than a page holds: a long area is tried once per
+      // page it is cut over.
       std::int64_t Length = 0;
-      for (int I = Line; I <= PieceLast && Used + Length <= Room; ++I) Length += Step(I);
+      for (int I = Line; I <= PieceLast && Length <= Room; ++I) Length += Step(I);
       if (Used + Length <= Room) {
         Used += Length;
         Line = PieceLast + 1;
         continue;
       }
-      if (Used > 0) break;
-      // The piece alone is longer than a page: cut where the room runs out,
-      // after at least one shown line.
+      // A piece that fits on a page of its own starts the next one.
+      if (Length <= Room && Used > 0) break;
+      // One longer than a page is cut where the room runs out, after at
+      // least one shown line.
       for (; Line <= PieceLast; ++Line) {
         const std::int64_t S = Step(Line);
         if (Used > 0 && Used + S > Room) break;

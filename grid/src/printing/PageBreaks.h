@@ -35,7 +35,7 @@ struct TBand {
 // The bands of Lines in order, each taking at most Room pixels (a line
 // longer than Room takes a band of its own). An area that would straddle a
 // break starts the next band; one longer than Room is cut where the room
-// runs out. Never empty: lines that are all hidden, or none, make one band.
+// runs out, from the band it reaches. Never empty: lines that are all hidden, or none, make one band.
 // Raises an error when more than MaxBands are needed.
 std::vector<TBand> BreakIntoBands(const TAxisLines& Lines, std::int64_t Room, std::size_t MaxBands);
 
