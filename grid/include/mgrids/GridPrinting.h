@@ -92,7 +92,7 @@ class TGridPrinter {
   std::function<bool(int Done, int Total)> OnProgress;
 
  private:
-  const TPrintPlan& Plan();
+  TPrintPlan& Plan();
   void LayOut();
   bool Progress(int Done, int Total) const;
 

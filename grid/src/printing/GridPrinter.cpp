@@ -34,6 +34,9 @@ struct TPrintPlan {
   // The room for cells on a page at scale 1, in the grid's pixels.
   double CellsWidth = 0;
   double CellsHeight = 0;
+  // Texts measured and shaped once for all pages: each is measured and
+  // then drawn, and the headings come again on every page.
+  Platform::TTextLineCache Lines;
 };
 
 namespace {
@@ -75,7 +78,7 @@ int TGridPrinter::PageCount() {
 
 double TGridPrinter::Scale() { return Plan().Pages.Scale; }
 
-const TPrintPlan& TGridPrinter::Plan() {
+TPrintPlan& TGridPrinter::Plan() {
   if (!FPlan) LayOut();
   return *FPlan;
 }
@@ -111,7 +114,7 @@ void TGridPrinter::LayOut() {
 void TGridPrinter::RenderPage(QPainter* Painter, int Page) {
   if (!Painter || !Painter->isActive() || !Painter->device())
     RaiseGridError(QStringLiteral("A page is drawn with an active painter"));
-  const TPrintPlan& P = Plan();
+  TPrintPlan& P = Plan();
   const int Pages = P.Pages.PageCount();
   if (Page < 0 || Page >= Pages)
     RaiseGridError(QStringLiteral("There is no page %1 of %2").arg(Page + 1).arg(Pages));
@@ -142,8 +145,15 @@ void TGridPrinter::RenderPage(QPainter* Painter, int Page) {
   // cells within it, so they start at the right margin.
   const QRect Cells(0, 0, static_cast<int>(std::ceil(P.CellsWidth / Scale)),
                     static_cast<int>(std::ceil(P.CellsHeight / Scale)));
-  Painter->setClipRect(Cells);
-  Platform::TCanvas Canvas(*Painter, QRegion(Cells), Cells.width(), FGrid.Font());
+  // Clipped only when a line reaches past the page: a PDF writes the clip
+  // again with every change of pen or brush, which would double the file.
+  const auto Reach = [](const std::vector<TPlacedLine>& Lines, int LineWidth) {
+    return Lines.empty() ? 0 : Lines.back().End() + LineWidth;
+  };
+  if (Reach(Block.Cols, P.Cols.Lines.LineWidth) > Cells.width() ||
+      Reach(Block.Rows, P.Rows.Lines.LineWidth) > Cells.height())
+    Painter->setClipRect(Cells);
+  Platform::TCanvas Canvas(*Painter, QRegion(Cells), Cells.width(), FGrid.Font(), &P.Lines);
   Canvas.SetFontResolution(static_cast<int>(std::lround(P.GridDpiY)));
   TGridPainter(FGrid, Canvas).PaintBlock(Block);
   Painter->restore();
