@@ -74,9 +74,9 @@ void TGridPainter::PaintBlock(const TPlacedBlock& Block) {
 void TGridPainter::PaintBlockLines(const TPlacedBlock& Block) {
   // Each grid line crosses the heading run and the band's run of the other
   // axis; its piece over a run is a heading line when the line or the run
-  // belongs to the headings. Lines whose option is off (the strokes sort them
-  // first) are drawn before the others, in
-  // the background colour, so the lines that are on lie over them.
+  // belongs to the headings. Lines whose option is off are drawn in the
+  // background colour, and first (their strokes sort first), so the lines
+  // that are on lie over them.
   struct TStroke {
     bool On;
     TColor Color;
