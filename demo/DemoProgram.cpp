@@ -30,15 +30,26 @@ int RunDemo(const QStringList& Arguments) {
                                           QStringLiteral("Render the form to <file> as a PNG and exit."),
                                           QStringLiteral("file"));
   Parser.addOption(ScreenshotFile);
+  const QCommandLineOption PdfFile(
+      QStringLiteral("pdf"),
+      QStringLiteral("Print the grid to <file> as a PDF, as Export PDF does, and exit."),
+      QStringLiteral("file"));
+  Parser.addOption(PdfFile);
   // Unknown options and --help print their message and end the program.
   Parser.process(Arguments);
 
   TForm1 Form1;
   const bool Screenshot = Parser.isSet(ScreenshotFile);
-  // A screenshot needs the form shown, with its layout and the grid's scroll
-  // bars settled, but no window on the screen.
-  Form1.setAttribute(Qt::WA_DontShowOnScreen, Screenshot);
+  const bool Pdf = Parser.isSet(PdfFile);
+  // A screenshot or a PDF needs the form shown, with its layout and the
+  // grid's scroll bars settled, but no window on the screen.
+  Form1.setAttribute(Qt::WA_DontShowOnScreen, Screenshot || Pdf);
   Form1.show();
-  if (!Screenshot) return QApplication::exec();
-  return SaveScreenshot(Form1, Parser.value(ScreenshotFile)) ? 0 : 1;
+  if (!Screenshot && !Pdf) return QApplication::exec();
+  bool Written = true;
+  if (Screenshot) Written = SaveScreenshot(Form1, Parser.value(ScreenshotFile));
+  if (Pdf)
+    Written =
+        ExportDemoPdf(*Form1.MStringGrid1, Form1.PrintButtons->Options(), Parser.value(PdfFile)) && Written;
+  return Written ? 0 : 1;
 }

@@ -54,6 +54,7 @@ void TForm1::ArrangeComponents() {
   auto* UndoButtons = new QHBoxLayout;
   for (QPushButton* Button : {UndoButton, RedoButton}) UndoButtons->addWidget(Button);
   Counts->addLayout(UndoButtons, 4, 0, 1, 4);
+  Counts->addWidget(PrintButtons, 5, 0, 1, 4);
 
   // The memo is as tall as the panel allows, under its button.
   auto* Text = new QVBoxLayout;

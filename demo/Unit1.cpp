@@ -85,6 +85,7 @@ void TForm1::CreateComponents() {
   RedoButton = new QPushButton(QStringLiteral("Redo"), GroupBox2);
   UndoStack = new QUndoStack(this);
   MStringGrid1 = new TMStringGrid(this);
+  PrintButtons = new TPrintButtons(*MStringGrid1, GroupBox2);
 }
 
 void TForm1::BindHandlers() {

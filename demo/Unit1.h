@@ -4,6 +4,7 @@
 // text alignment of the selected cells. The grid behaves as a spreadsheet:
 // one selection that works with editing, lettered and numbered headings.
 
+#include "PrintButtons.h"
 #include "RadioGroup.h"
 
 #include <MGrids.h>
@@ -69,6 +70,8 @@ class TForm1 : public QWidget {
   QPushButton* UndoButton;
   QPushButton* RedoButton;
   QUndoStack* UndoStack;
+  // Printing, print preview and PDF export of the grid.
+  TPrintButtons* PrintButtons;
 
   // The alignments chosen for blocks of cells.
   std::unique_ptr<TGridAlignments> AlignObj;

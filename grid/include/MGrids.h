@@ -15,11 +15,13 @@
 //   mgrids/InplaceEdit.h   the in-place editor and its pick list
 //   mgrids/MergedRegistry.h, MergedAreaIndex.h   the merged areas and their index
 //   mgrids/SparseStorage.h the sparse lists that hold the texts
+//   mgrids/GridPrinting.h  printing, print preview and PDF export
 
 #include "mgrids/AreaRules.h"
 #include "mgrids/CellBlock.h"
 #include "mgrids/CustomGrid.h"
 #include "mgrids/DrawGrid.h"
+#include "mgrids/GridPrinting.h"
 #include "mgrids/GridTypes.h"
 #include "mgrids/InplaceEdit.h"
 #include "mgrids/MergedLookup.h"

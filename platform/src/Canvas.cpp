@@ -166,18 +166,18 @@ void TCanvas::Segment(TPoint From, TPoint To) {
     // Only what lies over the device is drawn, so a line or pen far larger
     // than the window costs one window; a dotted line is cut by whole
     // pairs of pixels, so its dots keep their places.
-    const QPaintDevice* Device = FPainter.device();
-    const std::int64_t Along = Device ? (Horizontal ? Device->width() : Device->height()) : 0;
-    const std::int64_t Across = Device ? (Horizontal ? Device->height() : Device->width()) : 0;
     std::int64_t Low = Horizontal ? std::min(A.X, B.X) : std::min(A.Y, B.Y);
     std::int64_t High = Horizontal ? std::max(A.X, B.X) : std::max(A.Y, B.Y);
     std::int64_t Near = std::int64_t{Horizontal ? A.Y : A.X} - Width / 2;
     std::int64_t Far = Near + Width;
-    if (Device) {
-      if (Low < 0) Low += -Low / 2 * 2;
-      High = std::min(High, Along);
-      Near = std::max<std::int64_t>(Near, 0);
-      Far = std::min(Far, Across);
+    if (FPainter.device()) {
+      const QRect Reach = DeviceReach();
+      const std::int64_t AlongStart = Horizontal ? Reach.left() : Reach.top();
+      const std::int64_t AcrossStart = Horizontal ? Reach.top() : Reach.left();
+      if (Low < AlongStart) Low += (AlongStart - Low) / 2 * 2;
+      High = std::min<std::int64_t>(High, AlongStart + (Horizontal ? Reach.width() : Reach.height()));
+      Near = std::max(Near, AcrossStart);
+      Far = std::min<std::int64_t>(Far, AcrossStart + (Horizontal ? Reach.height() : Reach.width()));
       if (Near >= Far) return;
     }
     const std::int64_t Dash = FPen.Style == psDot ? 1 : High - Low;
@@ -210,9 +210,35 @@ int TCanvas::TextHeight(const QString& Text) {
   return QFontMetrics(FFont.Font).height();
 }
 
+QRect TCanvas::DeviceReach() const {
+  const QPaintDevice* Device = FPainter.device();
+  const QRect Pixels(0, 0, Device->width(), Device->height());
+  const QTransform Mapping = FPainter.combinedTransform();
+  if (Mapping.isIdentity()) return Pixels;
+  // A pixel more on every side: the inverse mapping rounds.
+  return Mapping.inverted().mapRect(Pixels).adjusted(-1, -1, 1, 1);
+}
+
+void TCanvas::SetFontResolution(int Dpi) {
+  FFontResolution = Dpi;
+  FPainter.setFont(DeviceFont(FFont.Font));
+  FPainterFont = FFont.Font;
+  FKeptLines = nullptr;
+}
+
+QFont TCanvas::DeviceFont(const QFont& Font) const {
+  const QPaintDevice* Device = FPainter.device();
+  // A font sized in pixels is sized in the painter's coordinates already.
+  if (FFontResolution <= 0 || !Device || Font.pointSizeF() <= 0 || Device->logicalDpiY() == FFontResolution)
+    return Font;
+  QFont Sized(Font);
+  Sized.setPointSizeF(Font.pointSizeF() * FFontResolution / Device->logicalDpiY());
+  return Sized;
+}
+
 void TCanvas::ApplyFont() {
   if (FPainterFont != FFont.Font) {
-    FPainter.setFont(FFont.Font);
+    FPainter.setFont(DeviceFont(FFont.Font));
     FKeptLines = nullptr;
   }
   // Also when equal: comparing fonts that share their data is immediate,

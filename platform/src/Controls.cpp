@@ -120,6 +120,17 @@ void TCustomControl::PaintPendingPaced() {
   }
 }
 
+void TCustomControl::PaintOnCanvas(TCanvas& Target, const std::function<void()>& Draw) {
+  // Put back however Draw ends: a paint of the window may follow.
+  struct TRestore {
+    TCanvas*& Slot;
+    TCanvas* Was;
+    ~TRestore() { Slot = Was; }
+  } Restore{FCanvas, FCanvas};
+  FCanvas = &Target;
+  Draw();
+}
+
 void TCustomControl::paintEvent(QPaintEvent* Event) {
   FPendingRegion -= Event->region();
   QPainter Painter(viewport());

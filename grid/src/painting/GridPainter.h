@@ -2,8 +2,10 @@
 // One paint of the grid: the values that live for that paint (metrics,
 // colours, the selection, the line buffers) and the passes over lines and
 // cells that use them. Painting.cpp runs the paint; the line pass is in
-// PaintLines.cpp, the cell pass in PaintCells.cpp.
+// PaintLines.cpp, the cell pass in PaintCells.cpp. A block of cells placed
+// apart from the view (a printed page) is painted by PaintBlock.cpp.
 
+#include "PlacedBlock.h"
 #include "mgrids/CustomGrid.h"
 
 #include "platform/Canvas.h"
@@ -16,6 +18,10 @@ class TGridPainter {
  public:
   TGridPainter(TMCustomGrid& Grid, Platform::TCanvas& Canvas);
   void Run();
+  // Paints Block's cells, merged areas and grid lines onto the canvas, in
+  // the canvas's coordinates; nothing of the view (selection, focus, the
+  // editor) shows.
+  void PaintBlock(const TPlacedBlock& Block);
 
  private:
   void ChooseColors();
@@ -42,13 +48,20 @@ class TGridPainter {
   void ClipScrolledArea(const TRect& Area, int StartX, int StartY);
   TGridDrawState DrawStateOf(int ACol, int ARow, const TRect& Where, bool MergedHere,
                              TGridDrawState IncludeState);
-  // Background or highlight, content, 3D edges and focus frame of a cell.
-  void PaintCellLook(int ACol, int ARow, const TRect& Where, TGridDrawState State, TColor Color);
+  // Background or highlight, content, 3D edges and focus frame of a cell;
+  // without content, the look alone.
+  void PaintCellLook(int ACol, int ARow, const TRect& Where, TGridDrawState State, TColor Color,
+                     bool WithContent = true);
   void PaintFixedEdges(const TRect& Where);
   void PaintFocusRect(TRect R);
 
   void PaintRowSelectFocus();
   void PaintBeyondCells();
+
+  // The passes of PaintBlock.
+  void PaintBlockLines(const TPlacedBlock& Block);
+  void PaintBlockCells(const TPlacedBlock& Block);
+  void PaintBlockAreas(const TPlacedBlock& Block);
 
   bool ThemedOnWindows6() const;
 

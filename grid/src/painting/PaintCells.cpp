@@ -200,7 +200,8 @@ TGridDrawState TGridPainter::DrawStateOf(int ACol, int ARow, const TRect& Where,
   return State;
 }
 
-void TGridPainter::PaintCellLook(int ACol, int ARow, const TRect& Where, TGridDrawState State, TColor Color) {
+void TGridPainter::PaintCellLook(int ACol, int ARow, const TRect& Where, TGridDrawState State, TColor Color,
+                                 bool WithContent) {
   const TGridOptions Options = Grid.FOptions;
   if (Grid.FDefaultDrawing || Grid.IsDesigning()) {
     Canvas.SetFont(Grid.Font());
@@ -216,7 +217,7 @@ void TGridPainter::PaintCellLook(int ACol, int ARow, const TRect& Where, TGridDr
   // A pressed cell's content moves one pixel right and down.
   TRect Content = Where;
   if (State.Contains(gdPressed)) Content = {Where.Left + 1, Where.Top + 1, Where.Right, Where.Bottom};
-  Grid.PaintCell(ACol, ARow, Content, State);
+  if (WithContent) Grid.PaintCell(ACol, ARow, Content, State);
   if (!Grid.FDefaultDrawing) return;
   if (State.Contains(gdFixed) && Grid.FCtl3D && (RightBottomEdges | LeftTopEdges) &&
       Grid.FInternalDrawingStyle == gdsClassic && !State.Contains(gdPressed))

@@ -27,8 +27,6 @@ void TGridPainter::PaintLines() {
   MaxStroke = static_cast<int>(std::max<std::int64_t>(0, std::min(CellsShown, PixelsShown)) + 3);
   LinePoints.resize(2 * static_cast<std::size_t>(MaxStroke));
   LineCounts.assign(MaxStroke, 2);
-  // Silver lines would vanish on a silver background.
-  if (ColorToRGB(Grid.FInternalColor) == clSilver) GridLineColor = clGray;
 
   const TGridOptions Options = Grid.FOptions;
   const bool FixedHorz = Options.Contains(goFixedHorzLine);

@@ -33,12 +33,14 @@ void TMCustomGrid::SetMirroredMapping(bool On) {
 
 void TMCustomDrawGrid::PaintCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
   if (!OnDrawCell) return;
-  // The handler draws in ordinary client coordinates, without mirroring.
+  // The handler draws in ordinary client coordinates, without mirroring,
+  // within the width the canvas mirrors (a printed page's, when printing).
   const bool Mirrored = UseRightToLeftAlignment();
   TRect R = ARect;
   if (Mirrored) {
-    R.Left = ClientWidth() - ARect.Right;
-    R.Right = ClientWidth() - ARect.Left;
+    const int Width = Canvas() ? Canvas()->ClientWidth() : ClientWidth();
+    R.Left = Width - ARect.Right;
+    R.Right = Width - ARect.Left;
     SetMirroredMapping(false);
   }
   OnDrawCell(this, ACol, ARow, R, AState);
@@ -110,6 +112,8 @@ void TGridPainter::ChooseColors() {
       }
       break;
   }
+  // Silver lines would vanish on a silver background.
+  if (ColorToRGB(Grid.FInternalColor) == clSilver) GridLineColor = clGray;
 }
 
 void TGridPainter::PaintRowSelectFocus() {

@@ -132,6 +132,12 @@ class TCanvas {
 
   void SetMirroredMapping(bool On) { FMirrored = On; }
   bool Mirrored() const { return FMirrored; }
+  // The width that the mirrored mapping mirrors within.
+  int ClientWidth() const { return FClientWidth; }
+  // Sizes fonts as a device of Dpi dots per inch would, whatever the
+  // painter's device: a page drawn at a printer's resolution under a scale
+  // then shows its texts as large, against its cells, as the screen does.
+  void SetFontResolution(int Dpi);
   TRect MapRect(const TRect& R) const;
   TPoint MapPoint(TPoint P) const {
     return FMirrored ? TPoint{SaturatedInt(std::int64_t{FClientWidth} - P.X), P.Y} : P;
@@ -165,6 +171,10 @@ class TCanvas {
   void Segment(TPoint From, TPoint To);
   void ApplyClip();
   void ApplyFont();
+  // Font as the painter takes it, sized for the font resolution.
+  QFont DeviceFont(const QFont& Font) const;
+  // The device's pixels in the painter's coordinates.
+  QRect DeviceReach() const;
   void ApplyTextState();
   // The kept lines of the painter's font, or nullptr without a cache.
   TTextLineCache::TFontLines* KeptLines();
@@ -186,6 +196,7 @@ class TCanvas {
   QFont FPainterFont;
   QColor FPainterTextColor;
   TTextLineCache* FLineCache;
+  int FFontResolution = 0;
   // The lines of FPainterFont, looked up again only when it changes.
   TTextLineCache::TFontLines* FKeptLines = nullptr;
 };

@@ -196,6 +196,9 @@ class TCustomControl : public QAbstractScrollArea, public TPersistent {
   virtual void Paint() {}
   // The canvas of the paint in progress; null outside Paint.
   TCanvas* Canvas() const { return FCanvas; }
+  // Runs Draw with Target as the canvas of the paint, for drawing the
+  // control's content onto another surface (a printed page).
+  void PaintOnCanvas(TCanvas& Target, const std::function<void()>& Draw);
 
   void Record(const TWindowOperation& Operation);
 
