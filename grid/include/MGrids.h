@@ -18,6 +18,7 @@
 
 #include "mgrids/AreaRules.h"
 #include "mgrids/CellBlock.h"
+#include "mgrids/CellFormat.h"
 #include "mgrids/CustomGrid.h"
 #include "mgrids/DrawGrid.h"
 #include "mgrids/GridTypes.h"
