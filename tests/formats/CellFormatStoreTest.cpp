@@ -159,6 +159,14 @@ TEST_F(CellFormats, SetBlockOutlineSetsTheOutlineEdgesOnly) {
   EXPECT_TRUE(Grid.CellFormat(4, 1).IsEmpty());
 }
 
+TEST_F(CellFormats, AnOutlineAroundAMergedAreaIsTheAreasOwnOutline) {
+  ASSERT_EQ(Grid.MergeCells(2, 1, 4, 2), 0);
+  const TCellBorder Red{MGrids::blsThick, Qt::red};
+  Grid.SetBlockOutline(QRect(2, 1, 3, 2), Red);
+  for (const auto& Border : Grid.CellFormat(3, 2).Borders) EXPECT_EQ(Border, Red);
+  EXPECT_TRUE(Grid.CellFormat(5, 1).IsEmpty());
+}
+
 TEST_F(CellFormats, EachCallThatChangesSomethingSignalsOnceWithItsBlock) {
   QSignalSpy Spy(&Grid, &MGrids::TMStringGrid::cellFormatsChanged);
   Grid.SetCellFormats(QRect(1, 0, 5, 3), BoldFormat());

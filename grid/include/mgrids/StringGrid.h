@@ -311,6 +311,10 @@ class TMStringGrid : public TMDrawGrid {
   void DrawCellText(int ACol, int ARow, const TRect& ARect);
   // The store, made on first use; compacted when it grows crowded.
   TFormatStore& FormatStore();
+  // Lays Format onto Cells and the top-left cells of the merged areas they
+  // meet, widening Shown by those areas; whether anything changed.
+  bool ChangeCellFormats(const TGridRect& Cells, const TCellFormat& Format, TFormatApply Apply,
+                         TGridRect& Shown);
   // Repaints what the changed formats of Block (cells of the grid) show,
   // borders shared with the cells around included, and announces it.
   void FormatsChanged(const TGridRect& Block);

@@ -86,11 +86,16 @@ void TMStringGrid::SetCellFormats(const QRect& Block, const TCellFormat& Format,
   if (Block.isEmpty()) return;
   // Nothing to clear in a grid that never had a format.
   if (!FFormats && Apply == faReplace && Format.IsEmpty()) return;
+  TGridRect Shown = Cells;
+  if (ChangeCellFormats(Cells, Format, Apply, Shown)) FormatsChanged(Shown);
+}
+
+bool TMStringGrid::ChangeCellFormats(const TGridRect& Cells, const TCellFormat& Format, TFormatApply Apply,
+                                     TGridRect& Shown) {
   TFormatStore& Store = FormatStore();
   const TFormatStore::TIdChange Change = ApplyChange(Store.Table(), Format, Apply);
   // An area the block meets takes the change in its top-left cell; one that
   // starts inside the block has it already.
-  TGridRect Shown = Cells;
   std::vector<TGridCoord> AreaCorners;
   for (const std::uint32_t Position : FMergedObjects->AreasIntersecting(Cells)) {
     const TGridRect& Area = BlockOf(*FMergedObjects->ItemAt(static_cast<int>(Position)));
@@ -101,7 +106,7 @@ void TMStringGrid::SetCellFormats(const QRect& Block, const TCellFormat& Format,
   bool Changed = Store.ChangeCells(Cells, Change);
   for (const TGridCoord& Corner : AreaCorners)
     Changed = Store.ChangeCells({Corner.X, Corner.Y, Corner.X, Corner.Y}, Change) || Changed;
-  if (Changed) FormatsChanged(Shown);
+  return Changed;
 }
 
 void TMStringGrid::SetBlockOutline(const QRect& Block, const TCellBorder& Border) {
@@ -110,7 +115,8 @@ void TMStringGrid::SetBlockOutline(const QRect& Block, const TCellBorder& Border
   for (std::optional<TCellBorder>& Side : Edge.Borders) Side = Border;
   CheckFormat(Edge);
   if (Block.isEmpty()) return;
-  // One format per side, each laid onto the line of cells along that side.
+  // One format per side, each laid onto the line of cells along that side;
+  // a merged area on a side takes that side's edge as its own.
   struct TSide {
     TCellEdge Edge;
     TGridRect Line;
@@ -119,14 +125,14 @@ void TMStringGrid::SetBlockOutline(const QRect& Block, const TCellBorder& Border
                          {ceTop, {Cells.Left, Cells.Top, Cells.Right, Cells.Top}},
                          {ceRight, {Cells.Right, Cells.Top, Cells.Right, Cells.Bottom}},
                          {ceBottom, {Cells.Left, Cells.Bottom, Cells.Right, Cells.Bottom}}};
-  TFormatStore& Store = FormatStore();
+  TGridRect Shown = Cells;
   bool Changed = false;
   for (const TSide& Side : Sides) {
     TCellFormat OneEdge;
     OneEdge.Borders[Side.Edge] = Border;
-    Changed = Store.ChangeCells(Side.Line, ApplyChange(Store.Table(), OneEdge, faMerge)) || Changed;
+    Changed = ChangeCellFormats(Side.Line, OneEdge, faMerge, Shown) || Changed;
   }
-  if (Changed) FormatsChanged(Cells);
+  if (Changed) FormatsChanged(Shown);
 }
 
 void TMStringGrid::SetRowFormat(int ARow, const TCellFormat& Format, TFormatApply Apply) {
