@@ -48,6 +48,7 @@ using MGrids::TCellFormat;
 
 class FormatsGrid : public MGrids::TMStringGrid {
  public:
+  using TMStringGrid::CellRect;
   using TMStringGrid::DoColumnMoved;
   using TMStringGrid::DoRowMoved;
   using TMStringGrid::FFormats;

@@ -41,12 +41,14 @@ struct TCellBlock;
 // Lays Text out in ARect with the alignment and draws it on Canvas. In the
 // nine box alignments a text wider than ARect less its insets wraps at words
 // as the in-place editor wraps it, and only the lines that fit ARect's height
-// whole are drawn (the first one always); TO_EDITCONTROL never wraps. Text is
-// shown as it is, unless DrawMnemonics makes an ampersand underline the
-// character after it (and "&&" show one). TextWidth receives the width of
-// Text as one line, TextHeight the height of the drawn block plus 2.
+// whole are drawn (the first one always); TO_EDITCONTROL never wraps, and
+// without Wrap a box alignment breaks lines only at the text's own line
+// breaks. Text is shown as it is, unless DrawMnemonics makes an ampersand
+// underline the character after it (and "&&" show one). TextWidth receives
+// the width of Text as one line, TextHeight the height of the drawn block
+// plus 2.
 void PaintCellText(Platform::TCanvas& Canvas, const QString& Text, TTextAlign Align, const TRect& ARect,
-                   int& TextWidth, int& TextHeight, bool DrawMnemonics = false);
+                   int& TextWidth, int& TextHeight, bool DrawMnemonics = false, bool Wrap = true);
 
 class TMStringGrid;
 
@@ -263,6 +265,11 @@ class TMStringGrid : public TMDrawGrid {
   TTextAlign CellTextAlign(bool IsMerged, int ACol, int ARow);
   // The same from the alignment Align the cell has.
   TTextAlign TextAlignFor(TTextAlign Align, int ACol, int ARow);
+
+  // ---- Formats the painter draws -----------------------------------------
+  bool HasCellFormats() const override;
+  bool HasCellBorders() const override;
+  const TCellFormat* ShownCellFormat(int ACol, int ARow) const override;
 
   // ---- Fields ------------------------------------------------------------
   // Cell storage and the showing of changed cells.

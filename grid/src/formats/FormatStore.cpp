@@ -29,7 +29,7 @@ constexpr std::uint64_t IdBits = 16;
 }  // namespace
 
 TFormatId TFormatStore::CellId(int ACol, int ARow) const {
-  const TSharedRuns Row = FCells.At(ARow);
+  const TSharedRuns& Row = FCells.At(ARow);
   return Row ? Row->At(ACol) : 0;
 }
 

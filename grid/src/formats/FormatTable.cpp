@@ -2,7 +2,19 @@
 
 #include "mgrids/GridTypes.h"
 
+#include <algorithm>
+
 namespace MGrids {
+
+namespace {
+
+bool ShowsBorder(const TCellFormat& Format) {
+  return std::any_of(
+      Format.Borders.begin(), Format.Borders.end(),
+      [](const std::optional<TCellBorder>& Border) { return Border && Border->Style != blsNone; });
+}
+
+}  // namespace
 
 TFormatTable::TFormatTable() {
   FFormats.emplace_back();
@@ -16,6 +28,7 @@ TFormatId TFormatTable::Intern(const TCellFormat& Format) {
   const auto Id = static_cast<TFormatId>(FFormats.size());
   FFormats.push_back(Format);
   FIds.insert(Format, Id);
+  FHasBorders = FHasBorders || ShowsBorder(Format);
   return Id;
 }
 
@@ -23,10 +36,12 @@ std::vector<TFormatId> TFormatTable::Compact(const std::vector<bool>& Live) {
   std::vector<TFormatId> NewIds(FFormats.size(), 0);
   std::deque<TCellFormat> Kept;
   FIds.clear();
+  FHasBorders = false;
   for (std::size_t Id = 0; Id < FFormats.size(); ++Id) {
     if (Id != 0 && (Id >= Live.size() || !Live[Id])) continue;
     NewIds[Id] = static_cast<TFormatId>(Kept.size());
     FIds.insert(FFormats[Id], NewIds[Id]);
+    FHasBorders = FHasBorders || ShowsBorder(FFormats[Id]);
     Kept.push_back(std::move(FFormats[Id]));
   }
   FFormats = std::move(Kept);

@@ -30,6 +30,9 @@ class TFormatTable {
   // when the table is full.
   TFormatId Intern(const TCellFormat& Format);
   std::size_t Count() const { return FFormats.size(); }
+  // Whether a format holding a border that shows was ever interned since
+  // the table was made or last compacted.
+  bool HasBorders() const { return FHasBorders; }
   // Keeps only the formats whose ids are marked in Live (the empty one
   // always) and returns each old id's new one.
   std::vector<TFormatId> Compact(const std::vector<bool>& Live);
@@ -38,6 +41,7 @@ class TFormatTable {
  private:
   std::deque<TCellFormat> FFormats;
   QHash<TCellFormat, TFormatId> FIds;
+  bool FHasBorders = false;
 };
 
 }  // namespace MGrids

@@ -20,9 +20,10 @@ class TRunMap {
  public:
   bool Empty() const { return FStarts.empty(); }
 
-  V At(int Index) const {
+  const V& At(int Index) const {
+    static const V None{};
     const auto Next = std::upper_bound(FStarts.begin(), FStarts.end(), Index);
-    return Next == FStarts.begin() ? V{} : FValues[static_cast<std::size_t>(Next - FStarts.begin()) - 1];
+    return Next == FStarts.begin() ? None : FValues[static_cast<std::size_t>(Next - FStarts.begin()) - 1];
   }
 
   // Calls Visit(First, Last, Value) for each run that meets First..Last,

@@ -50,6 +50,17 @@ TFormatStore& TMStringGrid::FormatStore() {
 
 bool TMStringGrid::HasFormats() const { return FFormats && !FFormats->Empty(); }
 
+bool TMStringGrid::HasCellFormats() const { return HasFormats(); }
+
+bool TMStringGrid::HasCellBorders() const { return HasFormats() && FFormats->Table().HasBorders(); }
+
+const TCellFormat* TMStringGrid::ShownCellFormat(int ACol, int ARow) const {
+  if (!FFormats || ACol < 0 || ARow < 0) return nullptr;
+  const TGridCoord Cell = ShownTextCell({ACol, ARow});
+  const std::uint64_t Key = FFormats->EffectiveKey(Cell.X, Cell.Y);
+  return Key == 0 ? nullptr : &FFormats->Effective(Key);
+}
+
 TCellFormat TMStringGrid::CellFormat(int ACol, int ARow) const {
   CheckIndex(ACol);
   CheckIndex(ARow);
