@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "FormResource.h"
+#include "FormatBar.h"
 #include "Headings.h"
 
 #include <QMessageBox>
@@ -85,6 +86,7 @@ void TForm1::CreateComponents() {
   RedoButton = new QPushButton(QStringLiteral("Redo"), GroupBox2);
   UndoStack = new QUndoStack(this);
   MStringGrid1 = new TMStringGrid(this);
+  FormatBar = new TFormatBar(MStringGrid1, GroupBox2);
 }
 
 void TForm1::BindHandlers() {

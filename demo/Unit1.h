@@ -20,6 +20,7 @@
 
 #include <memory>
 
+class TFormatBar;
 // The alignment of a block of cells, as the form keeps it.
 class TGridTextAlignment : public Platform::TCollectionItem {
  public:
@@ -69,6 +70,8 @@ class TForm1 : public QWidget {
   QPushButton* UndoButton;
   QPushButton* RedoButton;
   QUndoStack* UndoStack;
+  // Bold, italic, colours and borders for the marked block.
+  TFormatBar* FormatBar;
 
   // The alignments chosen for blocks of cells.
   std::unique_ptr<TGridAlignments> AlignObj;
