@@ -52,7 +52,10 @@ class TGridPainter {
   void PaintFocusRect(TRect R);
 
   // Formats (PaintFormats.cpp): font, colours and fill, then borders.
-  void PaintCellFormat(const TCellFormat& Format, const TRect& Where, bool Highlighted);
+  void PaintCellFormat(const TCellFormat& Format, const TRect& Where, TGridDrawState State, bool Highlighted);
+  // The colour a cell's background is filled with: its format's fill, so
+  // that a cell is filled once.
+  static TColor BackgroundOf(const TCellFormat& Format, TColor Color);
   void PaintCellBorders(const TGridRect& Block, const TRect& Where);
   // The grid's font with Format's font fields, made once per format and paint.
   const QFont& FormatFont(const TCellFormat& Format);
@@ -81,11 +84,14 @@ class TGridPainter {
   bool Borders = false;
   // The most a horizontal border reaches back past its cell's line.
   static constexpr int MaxBorderReach = 2;
+  // The fonts made in this paint, one per distinct font, shared by the
+  // formats that have it, so that the canvas finds a font unchanged at once.
   struct TFormatFont {
     TCellFormat Format;
     QFont Font;
   };
   std::unordered_map<const TCellFormat*, TFormatFont> FormatFonts;
+  std::vector<TFormatFont> FontsMade;
   // Sides of the 3D edges of fixed cells, from the fixed line options.
   Platform::TEdgeFlags RightBottomEdges = 0;
   Platform::TEdgeFlags LeftTopEdges = 0;

@@ -216,16 +216,14 @@ void TGridPainter::PaintCellLook(int ACol, int ARow, const TGridRect& Block, con
     const bool Highlighted =
         State.Contains(gdSelected) && (!State.Contains(gdFocused) || Options.Contains(goDrawFocusSelected) ||
                                        Options.Contains(goRowSelect));
+    const TCellFormat* Format = Formats ? Grid.ShownCellFormat(ACol, ARow) : nullptr;
     if (Highlighted) {
       Grid.PaintCellHighlight(Where, State, ACol, ARow);
     } else {
-      Grid.PaintCellBackground(Where, Color, State, ACol, ARow);
+      Grid.PaintCellBackground(Where, Format ? BackgroundOf(*Format, Color) : Color, State, ACol, ARow);
     }
-    if (Formats) {
-      if (const TCellFormat* Format = Grid.ShownCellFormat(ACol, ARow))
-        PaintCellFormat(*Format, Where, Highlighted);
-      if (Borders) PaintCellBorders(Block, Where);
-    }
+    if (Format) PaintCellFormat(*Format, Where, State, Highlighted);
+    if (Borders) PaintCellBorders(Block, Where);
   }
   // A pressed cell's content moves one pixel right and down.
   TRect Content = Where;

@@ -116,17 +116,27 @@ const QFont& TGridPainter::FormatFont(const TCellFormat& Format) {
   // Keyed by the format's place in the store, and checked, as a handler
   // drawing a cell may change formats and with them what lies there.
   const auto [Found, Added] = FormatFonts.try_emplace(&Format);
-  if (Added || !SameFont(Found->second.Format, Format))
-    Found->second = {Format, Format.FontOver(Grid.Font().Font)};
+  if (!Added && SameFont(Found->second.Format, Format)) return Found->second.Font;
+  const auto Made = std::find_if(FontsMade.begin(), FontsMade.end(),
+                                 [&](const TFormatFont& Font) { return SameFont(Font.Format, Format); });
+  Found->second = {Format, Made != FontsMade.end() ? Made->Font : Format.FontOver(Grid.Font().Font)};
+  if (Made == FontsMade.end()) FontsMade.push_back(Found->second);
   return Found->second.Font;
 }
 
-void TGridPainter::PaintCellFormat(const TCellFormat& Format, const TRect& Where, bool Highlighted) {
+TColor TGridPainter::BackgroundOf(const TCellFormat& Format, TColor Color) {
+  return Format.FillColor ? ToColor(*Format.FillColor) : Color;
+}
+
+void TGridPainter::PaintCellFormat(const TCellFormat& Format, const TRect& Where, TGridDrawState State,
+                                   bool Highlighted) {
   if (SetsFont(Format)) Canvas.Font().Font = FormatFont(Format);
   // A selected cell shows the selection's colours over the format's.
   if (Highlighted) return;
   if (Format.TextColor) Canvas.Font().Color = ToColor(*Format.TextColor);
-  if (Format.FillColor) {
+  // The themed and gradient looks draw fixed cells without the background
+  // colour: there the fill goes over them.
+  if (Format.FillColor && State.Contains(gdFixed)) {
     Canvas.Brush().SetColor(ToColor(*Format.FillColor));
     Canvas.FillRect(Where);
   }
