@@ -3,6 +3,7 @@
 // Every size comes from the controls' own size hints, so captions fit at any
 // font and scale, and the layouts mirror the whole form right to left.
 
+#include "FormatBar.h"
 #include "Unit1.h"
 
 #include <QGridLayout>
@@ -55,6 +56,7 @@ void TForm1::ArrangeComponents() {
   for (QPushButton* Button : {UndoButton, RedoButton}) UndoButtons->addWidget(Button);
   Counts->addLayout(UndoButtons, 4, 0, 1, 4);
   Counts->addWidget(PrintButtons, 5, 0, 1, 4);
+  Counts->addWidget(FormatBar, 6, 0, 1, 4);
 
   // The memo is as tall as the panel allows, under its button.
   auto* Text = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "FormResource.h"
+#include "FormatBar.h"
 #include "Headings.h"
 
 #include <QMessageBox>
@@ -86,6 +87,7 @@ void TForm1::CreateComponents() {
   UndoStack = new QUndoStack(this);
   MStringGrid1 = new TMStringGrid(this);
   PrintButtons = new TPrintButtons(*MStringGrid1, GroupBox2);
+  FormatBar = new TFormatBar(MStringGrid1, GroupBox2);
 }
 
 void TForm1::BindHandlers() {

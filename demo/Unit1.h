@@ -21,6 +21,7 @@
 
 #include <memory>
 
+class TFormatBar;
 // The alignment of a block of cells, as the form keeps it.
 class TGridTextAlignment : public Platform::TCollectionItem {
  public:
@@ -72,6 +73,8 @@ class TForm1 : public QWidget {
   QUndoStack* UndoStack;
   // Printing, print preview and PDF export of the grid.
   TPrintButtons* PrintButtons;
+  // Bold, italic, colours and borders for the marked block.
+  TFormatBar* FormatBar;
 
   // The alignments chosen for blocks of cells.
   std::unique_ptr<TGridAlignments> AlignObj;

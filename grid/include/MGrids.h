@@ -19,6 +19,7 @@
 
 #include "mgrids/AreaRules.h"
 #include "mgrids/CellBlock.h"
+#include "mgrids/CellFormat.h"
 #include "mgrids/CustomGrid.h"
 #include "mgrids/DrawGrid.h"
 #include "mgrids/GridPrinting.h"

@@ -50,6 +50,7 @@ using Platform::TScrollStyle;
 
 class TGridAccessible;
 class TGridPainter;
+struct TCellFormat;
 class TMergedObjects;
 class TMGridInplaceEdit;
 
@@ -480,6 +481,17 @@ class TMCustomGrid : public Platform::TCustomControl {
   virtual void PaintCellBackground(const TRect& ARect, TColor AColor, TGridDrawState AState, int ACol,
                                    int ARow);
   virtual void PaintCellHighlight(const TRect& ARect, TGridDrawState AState, int ACol, int ARow);
+  // Cell formats, which the painter draws and a descendant keeps: whether
+  // any cell may show one (or a border) at all, so that a grid without
+  // them pays nothing per cell, and the format a cell shows, null for
+  // none. The pointer is valid until the formats change.
+  virtual bool HasCellFormats() const { return false; }
+  virtual bool HasCellBorders() const { return false; }
+  virtual const TCellFormat* ShownCellFormat(int ACol, int ARow) const {
+    (void)ACol;
+    (void)ARow;
+    return nullptr;
+  }
   // Mirrors the canvas horizontally (On) or returns it to left-to-right.
   void SetMirroredMapping(bool On);
 

@@ -11,13 +11,16 @@
 //   spreadsheet keys             interaction/SpreadsheetKeys.cpp
 //   text drawing                 stringgrid/CellText.cpp
 //   line moves                   stringgrid/StringGridMoves.cpp
+//   cell formats                 formats/
 //   fields                       grouped as the sections above
 
+#include "mgrids/CellFormat.h"
 #include "mgrids/DrawGrid.h"
 
 #include "platform/Strings.h"
 
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -30,6 +33,7 @@ class QUndoStack;
 
 namespace MGrids {
 
+class TFormatStore;
 class TSparseList;
 class TStringSparseList;
 struct TCellBlock;
@@ -37,12 +41,14 @@ struct TCellBlock;
 // Lays Text out in ARect with the alignment and draws it on Canvas. In the
 // nine box alignments a text wider than ARect less its insets wraps at words
 // as the in-place editor wraps it, and only the lines that fit ARect's height
-// whole are drawn (the first one always); TO_EDITCONTROL never wraps. Text is
-// shown as it is, unless DrawMnemonics makes an ampersand underline the
-// character after it (and "&&" show one). TextWidth receives the width of
-// Text as one line, TextHeight the height of the drawn block plus 2.
+// whole are drawn (the first one always); TO_EDITCONTROL never wraps, and
+// without Wrap a box alignment breaks lines only at the text's own line
+// breaks. Text is shown as it is, unless DrawMnemonics makes an ampersand
+// underline the character after it (and "&&" show one). TextWidth receives
+// the width of Text as one line, TextHeight the height of the drawn block
+// plus 2.
 void PaintCellText(Platform::TCanvas& Canvas, const QString& Text, TTextAlign Align, const TRect& ARect,
-                   int& TextWidth, int& TextHeight, bool DrawMnemonics = false);
+                   int& TextWidth, int& TextHeight, bool DrawMnemonics = false, bool Wrap = true);
 
 class TMStringGrid;
 
@@ -169,6 +175,35 @@ class TMStringGrid : public TMDrawGrid {
   bool SpreadsheetKeys() const { return FSpreadsheetKeys; }
   void SetSpreadsheetKeys(bool Value) { FSpreadsheetKeys = Value; }
 
+  // Cell formats. A cell's own format overlays its row's, which overlays
+  // its column's; a merged area has the format of its top-left cell, set
+  // and read through any of its cells, as its text is. Blocks are QRects
+  // of columns (x) and rows (y). A change is laid onto the formats there
+  // (faMerge: the fields it sets replace those fields) or replaces them
+  // (faReplace); it reaches the top-left cell of every merged area the
+  // block meets, and is announced once by cellFormatsChanged when it
+  // changed anything. A format that FormatProblem refuses raises
+  // EInvalidGridOperation and a negative index EListError, changing
+  // nothing. An unformatted grid keeps no format storage at all.
+  TCellFormat CellFormat(int ACol, int ARow) const;
+  TCellFormat RowFormat(int ARow) const;
+  TCellFormat ColFormat(int ACol) const;
+  // What the cell shows: its column's, row's and own formats laid over one
+  // another (its area's, for a cell of a merged area).
+  TCellFormat EffectiveCellFormat(int ACol, int ARow) const;
+  void SetCellFormat(int ACol, int ARow, const TCellFormat& Format, TFormatApply Apply = faMerge);
+  void SetCellFormats(const QRect& Block, const TCellFormat& Format, TFormatApply Apply = faMerge);
+  void SetRowFormat(int ARow, const TCellFormat& Format, TFormatApply Apply = faMerge);
+  void SetColFormat(int ACol, const TCellFormat& Format, TFormatApply Apply = faMerge);
+  // Sets Border on the edges of Block's outline only, the inner edges kept.
+  void SetBlockOutline(const QRect& Block, const TCellBorder& Border);
+  void ClearCellFormats(const QRect& Block);
+  void ClearRowFormat(int ARow) { SetRowFormat(ARow, {}, faReplace); }
+  void ClearColFormat(int ACol) { SetColFormat(ACol, {}, faReplace); }
+  // Every cell, row and column format.
+  void ClearAllFormats();
+  bool HasFormats() const;
+
   using TMCustomGrid::OnCellButtonClick;
   using TMCustomGrid::OnGetPickListitems;
   TButtonStyleChange OnCellButtonStyleChange;
@@ -177,6 +212,9 @@ class TMStringGrid : public TMDrawGrid {
  Q_SIGNALS:
   // A cell's text was written; for a merged area, the area's top-left cell.
   void cellTextChanged(int col, int row);
+  // Formats of the cells in block changed: a block of cells, whole rows
+  // or whole columns (as wide or high as the grid), or the whole grid.
+  void cellFormatsChanged(QRect block);
 
  protected:
   friend class TMStringGridStrings;
@@ -228,6 +266,11 @@ class TMStringGrid : public TMDrawGrid {
   // The same from the alignment Align the cell has.
   TTextAlign TextAlignFor(TTextAlign Align, int ACol, int ARow);
 
+  // ---- Formats the painter draws -----------------------------------------
+  bool HasCellFormats() const override;
+  bool HasCellBorders() const override;
+  const TCellFormat* ShownCellFormat(int ACol, int ARow) const override;
+
   // ---- Fields ------------------------------------------------------------
   // Cell storage and the showing of changed cells.
   bool FUpdating = false;
@@ -255,6 +298,8 @@ class TMStringGrid : public TMDrawGrid {
   bool FSpreadsheetKeys = false;
   bool FPasteGrowsGrid = false;
   QString FLastPasteError;
+  // Made by the first format set; null while the grid has never had one.
+  std::unique_ptr<TFormatStore> FFormats;
 
  private:
   TStringSparseList* ExistingRow(int ARow) const;
@@ -271,6 +316,15 @@ class TMStringGrid : public TMDrawGrid {
   bool SpreadsheetKey(const QKeyEvent& Event, bool Run);
   // Paints the text of the cell, or of the merged area painted at it.
   void DrawCellText(int ACol, int ARow, const TRect& ARect);
+  // The store, made on first use; compacted when it grows crowded.
+  TFormatStore& FormatStore();
+  // Lays Format onto Cells and the top-left cells of the merged areas they
+  // meet, widening Shown by those areas; whether anything changed.
+  bool ChangeCellFormats(const TGridRect& Cells, const TCellFormat& Format, TFormatApply Apply,
+                         TGridRect& Shown);
+  // Repaints what the changed formats of Block (cells of the grid) show,
+  // borders shared with the cells around included, and announces it.
+  void FormatsChanged(const TGridRect& Block);
 };
 
 }  // namespace MGrids

@@ -6,10 +6,12 @@
 // apart from the view (a printed page) is painted by PaintBlock.cpp.
 
 #include "PlacedBlock.h"
+#include "mgrids/CellFormat.h"
 #include "mgrids/CustomGrid.h"
 
 #include "platform/Canvas.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace MGrids {
@@ -48,12 +50,28 @@ class TGridPainter {
   void ClipScrolledArea(const TRect& Area, int StartX, int StartY);
   TGridDrawState DrawStateOf(int ACol, int ARow, const TRect& Where, bool MergedHere,
                              TGridDrawState IncludeState);
-  // Background or highlight, content, 3D edges and focus frame of a cell;
-  // without content, the look alone.
-  void PaintCellLook(int ACol, int ARow, const TRect& Where, TGridDrawState State, TColor Color,
-                     bool WithContent = true);
+  // Background or highlight, format, content, 3D edges and focus frame of
+  // a cell; Block is the cells it covers, its merged area's when it has one.
+  // Without content, the look alone.
+  void PaintCellLook(int ACol, int ARow, const TGridRect& Block, const TRect& Where, TGridDrawState State,
+                     TColor Color, bool WithContent = true);
   void PaintFixedEdges(const TRect& Where);
   void PaintFocusRect(TRect R);
+
+  // Formats (PaintFormats.cpp): font, colours and fill, then borders.
+  void PaintCellFormat(const TCellFormat& Format, const TRect& Where, TGridDrawState State, bool Highlighted);
+  // The colour a cell's background is filled with: its format's fill, so
+  // that a cell is filled once.
+  static TColor BackgroundOf(const TCellFormat& Format, TColor Color);
+  void PaintCellBorders(const TGridRect& Block, const TRect& Where);
+  // The grid's font with Format's font fields, made once per format and paint.
+  const QFont& FormatFont(const TCellFormat& Format);
+  // Vertical (a column's line) or horizontal, at Line, from From to To.
+  void PaintBorder(bool Vertical, int Line, bool Forward, int From, int To, const TCellBorder& Border);
+  // The shown line after Index on screen, -1 for none; whether one is shown
+  // before it.
+  int ShownLineAfter(const TAxisMetrics& Axis, int Index) const;
+  bool HasShownLineBefore(const TAxisMetrics& Axis, int Index) const;
 
   void PaintRowSelectFocus();
   void PaintBeyondCells();
@@ -73,6 +91,19 @@ class TGridPainter {
   TColor FixedCellColor = 0;
   TGridRect Sel;
   bool Active = false;
+  // Whether the grid has formats, and borders among them, to draw.
+  bool Formats = false;
+  bool Borders = false;
+  // The most a horizontal border reaches back past its cell's line.
+  static constexpr int MaxBorderReach = 2;
+  // The fonts made in this paint, one per distinct font, shared by the
+  // formats that have it, so that the canvas finds a font unchanged at once.
+  struct TFormatFont {
+    TCellFormat Format;
+    QFont Font;
+  };
+  std::unordered_map<const TCellFormat*, TFormatFont> FormatFonts;
+  std::vector<TFormatFont> FontsMade;
   // Sides of the 3D edges of fixed cells, from the fixed line options.
   Platform::TEdgeFlags RightBottomEdges = 0;
   Platform::TEdgeFlags LeftTopEdges = 0;

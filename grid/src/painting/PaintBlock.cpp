@@ -54,6 +54,8 @@ void TGridPainter::PaintBlock(const TPlacedBlock& Block) {
   const bool HorzLines = Grid.FOptions.Contains(goFixedHorzLine);
   RightBottomEdges = (VertLines ? BF_RIGHT : 0) | (HorzLines ? BF_BOTTOM : 0);
   LeftTopEdges = (VertLines ? BF_LEFT : 0) | (HorzLines ? BF_TOP : 0);
+  Formats = Grid.HasCellFormats();
+  Borders = Formats && Grid.HasCellBorders();
   Grid.PaintOnCanvas(Canvas, [&] {
     // Left as a paint of the window leaves them, however this one ends.
     struct TRestoreAtEnd {
@@ -125,7 +127,8 @@ void TGridPainter::PaintBlockCells(const TPlacedBlock& Block) {
       const TRect Where{Col.Start, Row.Start, Col.End(), Row.End()};
       if (!Canvas.RectVisible(Where)) continue;
       const bool Fixed = Grid.IsFixedCell(Col.Index, Row.Index);
-      PaintCellLook(Col.Index, Row.Index, Where, Fixed ? TGridDrawState{gdFixed} : TGridDrawState{},
+      PaintCellLook(Col.Index, Row.Index, {Col.Index, Row.Index, Col.Index, Row.Index}, Where,
+                    Fixed ? TGridDrawState{gdFixed} : TGridDrawState{},
                     Fixed ? FixedCellColor : Grid.FInternalColor);
     }
 }
@@ -154,7 +157,7 @@ void TGridPainter::PaintBlockAreas(const TPlacedBlock& Block) {
                            FirstRow->Index == M.Vert.CellExtent.FirstWider(A.Top, A.Bottom);
     const bool Fixed = Grid.IsFixedCell(A.Left, A.Top);
     // Painted at its last cell, as the view paints a whole area.
-    PaintCellLook(A.Right, A.Bottom, Where, Fixed ? TGridDrawState{gdFixed} : TGridDrawState{},
+    PaintCellLook(A.Right, A.Bottom, A, Where, Fixed ? TGridDrawState{gdFixed} : TGridDrawState{},
                   Fixed ? FixedCellColor : Grid.FInternalColor, HoldsText);
   }
 }

@@ -3,6 +3,7 @@
 // they do not belong.
 
 #include "GridPainter.h"
+#include "mgrids/CellFormat.h"
 #include "mgrids/InplaceEdit.h"
 #include "mgrids/MergedRegistry.h"
 
@@ -144,8 +145,15 @@ int TGridPainter::PaintCellAt(int ACol, int ARow, TRect Where, int StartX, int S
   const bool UnderEditor = State.Contains(gdFocused) && Options.Contains(goEditing) && Grid.FEditorMode &&
                            !Grid.IsDesigning() && Grid.FInplaceEdit && Grid.FInplaceEdit->Visible();
   // Cells outside the region being painted are skipped: after a pixel
-  // scroll only the uncovered strip is drawn.
-  if (!UnderEditor && Canvas.RectVisible(Where)) PaintCellLook(ACol, ARow, Where, State, Color);
+  // scroll only the uncovered strip is drawn. Borders lie on the grid lines
+  // after a cell, which its paint draws, and the ends of its horizontal ones
+  // may reach back into the cell before.
+  const TRect Drawn = Borders ? TRect{Where.Left - M.Horz.LineWidth - MaxBorderReach, Where.Top,
+                                      Where.Right + M.Horz.LineWidth, Where.Bottom + M.Vert.LineWidth}
+                              : Where;
+  if (!UnderEditor && Canvas.RectVisible(Drawn))
+    PaintCellLook(ACol, ARow, MergedHere ? Found.Rect() : TGridRect{ACol, ARow, ACol, ARow}, Where, State,
+                  Color);
   if (Saved) {
     Canvas.RestoreDC(Saved);
     Canvas.Brush().SetColor(Color);
@@ -200,19 +208,22 @@ TGridDrawState TGridPainter::DrawStateOf(int ACol, int ARow, const TRect& Where,
   return State;
 }
 
-void TGridPainter::PaintCellLook(int ACol, int ARow, const TRect& Where, TGridDrawState State, TColor Color,
-                                 bool WithContent) {
+void TGridPainter::PaintCellLook(int ACol, int ARow, const TGridRect& Block, const TRect& Where,
+                                 TGridDrawState State, TColor Color, bool WithContent) {
   const TGridOptions Options = Grid.FOptions;
   if (Grid.FDefaultDrawing || Grid.IsDesigning()) {
     Canvas.SetFont(Grid.Font());
     const bool Highlighted =
         State.Contains(gdSelected) && (!State.Contains(gdFocused) || Options.Contains(goDrawFocusSelected) ||
                                        Options.Contains(goRowSelect));
+    const TCellFormat* Format = Formats ? Grid.ShownCellFormat(ACol, ARow) : nullptr;
     if (Highlighted) {
       Grid.PaintCellHighlight(Where, State, ACol, ARow);
     } else {
-      Grid.PaintCellBackground(Where, Color, State, ACol, ARow);
+      Grid.PaintCellBackground(Where, Format ? BackgroundOf(*Format, Color) : Color, State, ACol, ARow);
     }
+    if (Format) PaintCellFormat(*Format, Where, State, Highlighted);
+    if (Borders) PaintCellBorders(Block, Where);
   }
   // A pressed cell's content moves one pixel right and down.
   TRect Content = Where;

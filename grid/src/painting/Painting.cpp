@@ -66,6 +66,8 @@ void TGridPainter::Run() {
 
   Sel = Grid.Selection();
   Active = Grid.IsActiveGrid();
+  Formats = Grid.HasCellFormats();
+  Borders = Formats && Grid.HasCellBorders();
   const bool VertLines = Grid.FOptions.Contains(goFixedVertLine);
   const bool HorzLines = Grid.FOptions.Contains(goFixedHorzLine);
   RightBottomEdges = (VertLines ? BF_RIGHT : 0) | (HorzLines ? BF_BOTTOM : 0);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace MGrids {
 
@@ -31,6 +32,23 @@ constexpr std::array<TTextFormat, 10> AlignFormats{DT_LEFT,       DT_CENTER, DT_
 // Text keeps this distance from the cell's left and top edges, and in the
 // box alignments from its right edge.
 constexpr int TextInset = 2;
+
+// Align with the axes that Format places taken from it. The edit-control
+// layout has no axes to keep: a format that places or wraps the text turns
+// it into the box position that looks the same, the top left.
+TTextAlign FormattedTextAlign(TTextAlign Align, const TCellFormat& Format) {
+  const bool Placed =
+      Format.HorizontalAlignment || Format.VerticalAlignment || Format.WrapText.value_or(false);
+  if (Align == TO_EDITCONTROL && !Placed) return Align;
+  if (Align == TO_EDITCONTROL) Align = TO_TOPLEFT;
+  int Column = Align % 3;
+  int Row = Align / 3;
+  if (const auto H = Format.HorizontalAlignment)
+    Column = *H == Qt::AlignLeft ? 0 : (*H == Qt::AlignHCenter ? 1 : 2);
+  if (const auto V = Format.VerticalAlignment)
+    Row = *V == Qt::AlignTop ? 0 : (*V == Qt::AlignVCenter ? 1 : 2);
+  return static_cast<TTextAlign>(Row * 3 + Column);
+}
 
 bool IsCentred(TTextAlign Align) { return Align >= TO_CENTERLEFT && Align <= TO_CENTERRIGHT; }
 bool IsBottom(TTextAlign Align) { return Align >= TO_BOTTOMLEFT && Align <= TO_BOTTOMRIGHT; }
@@ -62,7 +80,7 @@ qsizetype WholeLines(qsizetype Count, int Height, int LineHeight) {
 }  // namespace
 
 void PaintCellText(TCanvas& Canvas, const QString& Text, TTextAlign Align, const TRect& ARect, int& TextWidth,
-                   int& TextHeight, bool DrawMnemonics) {
+                   int& TextHeight, bool DrawMnemonics, bool Wrap) {
   TRect R = ARect;
   const int LineHeight = Canvas.TextHeight(QStringLiteral("W"));
   TextWidth = ShownWidth(Canvas, Text, DrawMnemonics);
@@ -72,8 +90,10 @@ void PaintCellText(TCanvas& Canvas, const QString& Text, TTextAlign Align, const
     const int LineWidth = SaturatedInt(std::int64_t{R.Width()} - 2 * TextInset);
     // Most cells hold one line narrower than the cell, drawn as it is; the
     // others are cut into lines.
-    if (TextWidth >= LineWidth || std::any_of(Text.begin(), Text.end(), IsLineBreak)) {
-      QStringList Lines = WrapText(Canvas, Text, LineWidth, DrawMnemonics);
+    if ((Wrap && TextWidth >= LineWidth) || std::any_of(Text.begin(), Text.end(), IsLineBreak)) {
+      // Unwrapped, a line is cut only where the text breaks it.
+      const int WrapWidth = Wrap ? LineWidth : std::numeric_limits<int>::max();
+      QStringList Lines = WrapText(Canvas, Text, WrapWidth, DrawMnemonics);
       Lines.resize(WholeLines(Lines.size(), R.Height(), LineHeight));
       Out = Lines.join(QLatin1Char('\n'));
       BlockHeight = SaturatedInt(std::int64_t{Lines.size()} * LineHeight);
@@ -120,14 +140,17 @@ void TMStringGrid::DrawCellText(int ACol, int ARow, const TRect& ARect) {
   // A merged area's text is drawn once, at the cell where the area is
   // painted and over the area's rectangle; its other cells draw none.
   const TMergedLookup Found = FindMergedArea(ACol, ARow);
-  if (IsMergedPaintCell(Found, ACol, ARow)) {
-    if (!Text.isEmpty())
-      PaintCellText(*Canvas(), Text, TextAlignFor(Found.Area.FTextAlign, ACol, ARow), ARect, FCellTextWidth,
-                    FCellTextHeight, FDrawMnemonics);
-  } else if (!CellInGridRect(ACol, ARow, Found.Rect())) {
-    PaintCellText(*Canvas(), Text, TextAlignFor(TO_EDITCONTROL, ACol, ARow), ARect, FCellTextWidth,
-                  FCellTextHeight, FDrawMnemonics);
+  const bool MergedHere = IsMergedPaintCell(Found, ACol, ARow);
+  if (!MergedHere && CellInGridRect(ACol, ARow, Found.Rect())) return;
+  if (MergedHere && Text.isEmpty()) return;
+  TTextAlign Align = MergedHere ? Found.Area.FTextAlign : TO_EDITCONTROL;
+  bool Wrap = true;
+  if (const TCellFormat* Format = FFormats ? ShownCellFormat(ACol, ARow) : nullptr) {
+    Align = FormattedTextAlign(Align, *Format);
+    Wrap = Format->WrapText.value_or(true);
   }
+  PaintCellText(*Canvas(), Text, TextAlignFor(Align, ACol, ARow), ARect, FCellTextWidth, FCellTextHeight,
+                FDrawMnemonics, Wrap);
 }
 
 void TMStringGrid::PaintCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {

@@ -3,6 +3,7 @@
 // column views, and the redrawing that a changed cell asks for.
 
 #include "mgrids/StringGrid.h"
+#include "formats/FormatStore.h"
 #include "mgrids/MergedRegistry.h"
 #include "mgrids/SparseStorage.h"
 

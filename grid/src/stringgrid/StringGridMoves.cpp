@@ -1,7 +1,9 @@
-// Moving a column or row of the string grid moves its cell data with it.
+// Moving a column or row of the string grid moves its cell data and
+// formats with it.
 // Views stay bound to their positions and merged areas stay where they are:
 // an area shows whatever text now lies in its top-left cell.
 
+#include "formats/FormatStore.h"
 #include "mgrids/SparseStorage.h"
 #include "mgrids/StringGrid.h"
 
@@ -26,12 +28,14 @@ void TMStringGrid::DoColumnMoved(int FromIndex, int ToIndex) {
     static_cast<TStringSparseList*>(Row)->Move(FromIndex, ToIndex);
     return 0;
   });
+  if (FFormats) FFormats->MoveColumn(FromIndex, ToIndex);
   Invalidate();
   TMDrawGrid::DoColumnMoved(FromIndex, ToIndex);
 }
 
 void TMStringGrid::DoRowMoved(int FromIndex, int ToIndex) {
   FData->Move(FromIndex, ToIndex);
+  if (FFormats) FFormats->MoveRow(FromIndex, ToIndex);
   Invalidate();
   TMDrawGrid::DoRowMoved(FromIndex, ToIndex);
 }

@@ -1,0 +1,31 @@
+#pragma once
+// The demo's format bar: bold, italic, text colour, fill colour and a border
+// around the marked block of a string grid. The bold and italic buttons show
+// what the current cell has.
+
+#include <MGrids.h>
+
+#include <QToolButton>
+#include <QWidget>
+
+class TFormatBar : public QWidget {
+ public:
+  TFormatBar(MGrids::TMStringGrid* Grid, QWidget* Parent);
+
+  QToolButton* BoldButton;
+  QToolButton* ItalicButton;
+  QToolButton* TextColorButton;
+  QToolButton* FillButton;
+  QToolButton* BorderButton;
+
+ private:
+  // Lays Format onto the marked block, widened to the merged areas it meets.
+  void Apply(const MGrids::TCellFormat& Format);
+  void OutlineBlock(MGrids::TBorderLineStyle Style);
+  void RemoveBorders();
+  // The bold and italic buttons follow the current cell.
+  void FollowCurrentCell();
+  QRect MarkedBlock() const;
+
+  MGrids::TMStringGrid* FGrid;
+};
