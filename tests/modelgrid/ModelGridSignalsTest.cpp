@@ -22,6 +22,7 @@ struct StructureCase {
   std::vector<TGridRect> Areas;
   TGridCoord Current;
   QString CurrentText;
+  friend void PrintTo(const StructureCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class ModelStructure : public ShownModelGrid, public testing::WithParamInterface<StructureCase> {};

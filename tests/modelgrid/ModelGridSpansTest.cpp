@@ -49,6 +49,7 @@ struct SpanRuleCase {
   std::vector<std::array<int, 4>> Spans;
   int FrozenModelCols;
   std::vector<TGridRect> Areas;
+  friend void PrintTo(const SpanRuleCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class SpanRules : public ShownModelGrid, public testing::WithParamInterface<SpanRuleCase> {};

@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractItemModel;
 class QIODevice;
 class QMimeData;
 class QUndoCommand;
@@ -33,6 +34,7 @@ namespace MGrids {
 class TSparseList;
 class TStringSparseList;
 struct TCellBlock;
+class TMStringGridModel;
 
 // Lays Text out in ARect with the alignment and draws it on Canvas. In the
 // nine box alignments a text wider than ARect less its insets wraps at words
@@ -169,6 +171,10 @@ class TMStringGrid : public TMDrawGrid {
   bool SpreadsheetKeys() const { return FSpreadsheetKeys; }
   void SetSpreadsheetKeys(bool Value) { FSpreadsheetKeys = Value; }
 
+  // The cells, fixed lines included, as a Qt table model whose span() is the
+  // merged areas; made on the first call, owned by the grid (modelgrid/).
+  QAbstractItemModel* model();
+
   using TMCustomGrid::OnCellButtonClick;
   using TMCustomGrid::OnGetPickListitems;
   TButtonStyleChange OnCellButtonStyleChange;
@@ -255,6 +261,9 @@ class TMStringGrid : public TMDrawGrid {
   bool FSpreadsheetKeys = false;
   bool FPasteGrowsGrid = false;
   QString FLastPasteError;
+  // The grid's cells as a table model; the model hears of count changes.
+  TMStringGridModel* FItemModel = nullptr;
+  void DoSizeChanged(int OldColCount, int OldRowCount) override;
 
  private:
   TStringSparseList* ExistingRow(int ARow) const;
