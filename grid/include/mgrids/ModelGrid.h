@@ -93,8 +93,11 @@ class TMModelGrid : public TMCustomDrawGrid {
   void RepaintHeaders(Qt::Orientation Orientation, int First, int Last);
   // Before and after the model's structure changes: the current cell rides on
   // its item through persistent indexes; counts and spans start again.
+  // A burst of structure changes is taken in once, when the event loop
+  // turns or before the next paint, whichever comes first.
   void BeginStructureChange();
   void EndStructureChange();
+  void ApplyStructureChange();
   void ResetToModel();
   void MatchCountsToModel();
 
@@ -104,8 +107,7 @@ class TMModelGrid : public TMCustomDrawGrid {
                            int ARow) override;
   // The cell whose item a cell shows: the top-left cell of its merged area.
   TGridCoord ItemCell(int ACol, int ARow) const;
-  void PaintItem(const QModelIndex& Index, const TRect& ARect, TGridDrawState AState,
-                 TTextAlign DefaultAlign);
+  void PaintItem(const QModelIndex& Index, const TRect& ARect, TGridDrawState AState);
   void PaintHeader(int ACol, int ARow, const TRect& ARect);
 
   // ---- Editing ---------------------------------------------------------------
@@ -136,6 +138,7 @@ class TMModelGrid : public TMCustomDrawGrid {
   // changes.
   QPersistentModelIndex FCurrentItem;
   QPersistentModelIndex FAnchorItem;
+  bool FStructurePending = false;
   // Set while the grid writes the selection model, so its own write does not
   // come back as a move.
   bool FWritingSelection = false;

@@ -77,6 +77,9 @@ void TMModelGrid::MatchCountsToModel() {
 
 void TMModelGrid::ResetToModel() {
   HideInplaceEditor();
+  FStructurePending = false;
+  FCurrentItem = QPersistentModelIndex();
+  FAnchorItem = QPersistentModelIndex();
   ForgetSpans();
   MatchCountsToModel();
   const TGridRect OldSelection = Selection();

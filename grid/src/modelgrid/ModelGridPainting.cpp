@@ -58,10 +58,10 @@ void TMModelGrid::PaintCell(int ACol, int ARow, const TRect& ARect, TGridDrawSta
     if (IsFixedCell(ACol, ARow) && (ACol < FHeaderLines || ARow < FHeaderLines)) {
       PaintHeader(ACol, ARow, ARect);
     } else if (const TMergedLookup Found = FindMergedArea(ACol, ARow); !Found.Found()) {
-      PaintItem(IndexAt(ACol, ARow), ARect, AState, TO_EDITCONTROL);
+      PaintItem(IndexAt(ACol, ARow), ARect, AState);
     } else if (IsMergedPaintCell(Found, ACol, ARow)) {
       // An area shows its top-left item once, over the whole area.
-      PaintItem(IndexAt(Found.Rect().Left, Found.Rect().Top), ARect, AState, Found.Area.FTextAlign);
+      PaintItem(IndexAt(Found.Rect().Left, Found.Rect().Top), ARect, AState);
     }
   }
   TMCustomDrawGrid::PaintCell(ACol, ARow, ARect, AState);
@@ -82,8 +82,7 @@ void TMModelGrid::PaintHeader(int ACol, int ARow, const TRect& ARect) {
                 ARect, Width, Height);
 }
 
-void TMModelGrid::PaintItem(const QModelIndex& Index, const TRect& ARect, TGridDrawState AState,
-                            TTextAlign DefaultAlign) {
+void TMModelGrid::PaintItem(const QModelIndex& Index, const TRect& ARect, TGridDrawState AState) {
   if (!Index.isValid()) return;
   Platform::TCanvas& C = *Canvas();
   const int Saved = C.SaveDC();
@@ -135,7 +134,9 @@ void TMModelGrid::PaintItem(const QModelIndex& Index, const TRect& ARect, TGridD
     }
     int Width = 0;
     int Height = 0;
-    PaintCellText(C, Text, AlignOf(Index.data(Qt::TextAlignmentRole), DefaultAlign), TextRect, Width, Height);
+    // Without an alignment of its own an item sits as in Qt's item views.
+    PaintCellText(C, Text, AlignOf(Index.data(Qt::TextAlignmentRole), TO_CENTERLEFT), TextRect, Width,
+                  Height);
   }
   C.RestoreDC(Saved);
 }

@@ -80,6 +80,9 @@ void TMModelGrid::RepaintHeaders(Qt::Orientation Orientation, int First, int Las
 }
 
 void TMModelGrid::BeginStructureChange() {
+  // A burst of changes (a filter removes its rows range by range) is taken in
+  // once: the items captured before its first change ride through the rest.
+  if (FStructurePending) return;
   // What the person typed is in the model already; the editor closes on the
   // item it was opened for.
   HideInplaceEditor();
@@ -88,6 +91,15 @@ void TMModelGrid::BeginStructureChange() {
 }
 
 void TMModelGrid::EndStructureChange() {
+  if (FStructurePending) return;
+  FStructurePending = true;
+  QMetaObject::invokeMethod(
+      this, [this] { Platform::Guarded([&] { ApplyStructureChange(); }); }, Qt::QueuedConnection);
+}
+
+void TMModelGrid::ApplyStructureChange() {
+  if (!FStructurePending) return;
+  FStructurePending = false;
   ForgetSpans();
   const TGridRect OldSelection = Selection();
   const TGridCoord OldCurrent = FCurrent;

@@ -40,6 +40,7 @@ std::vector<int> ShownTiles(const TAxisMetrics& Axis, int FirstShown, int Header
 }  // namespace
 
 void TMModelGrid::Paint() {
+  ApplyStructureChange();
   ReadShownSpans();
   TMCustomDrawGrid::Paint();
 }
