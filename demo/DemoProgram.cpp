@@ -1,5 +1,6 @@
 #include "DemoProgram.h"
 
+#include "ModelDemo.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -30,15 +32,24 @@ int RunDemo(const QStringList& Arguments) {
                                           QStringLiteral("Render the form to <file> as a PNG and exit."),
                                           QStringLiteral("file"));
   Parser.addOption(ScreenshotFile);
+  const QCommandLineOption ModelPage(
+      QStringLiteral("model"), QStringLiteral("Show the model grid over a generated million-row model."));
+  Parser.addOption(ModelPage);
   // Unknown options and --help print their message and end the program.
   Parser.process(Arguments);
 
-  TForm1 Form1;
+  std::unique_ptr<QWidget> Form;
+  if (Parser.isSet(ModelPage)) {
+    Form = std::make_unique<TModelDemoForm>();
+  } else {
+    Form = std::make_unique<TForm1>();
+  }
+  QWidget& Shown = *Form;
   const bool Screenshot = Parser.isSet(ScreenshotFile);
   // A screenshot needs the form shown, with its layout and the grid's scroll
   // bars settled, but no window on the screen.
-  Form1.setAttribute(Qt::WA_DontShowOnScreen, Screenshot);
-  Form1.show();
+  Shown.setAttribute(Qt::WA_DontShowOnScreen, Screenshot);
+  Shown.show();
   if (!Screenshot) return QApplication::exec();
-  return SaveScreenshot(Form1, Parser.value(ScreenshotFile)) ? 0 : 1;
+  return SaveScreenshot(Shown, Parser.value(ScreenshotFile)) ? 0 : 1;
 }
