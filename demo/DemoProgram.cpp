@@ -1,5 +1,6 @@
 #include "DemoProgram.h"
 
+#include "ModelDemo.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -35,21 +37,37 @@ int RunDemo(const QStringList& Arguments) {
       QStringLiteral("Print the grid to <file> as a PDF, as Export PDF does, and exit."),
       QStringLiteral("file"));
   Parser.addOption(PdfFile);
+  const QCommandLineOption ModelPage(
+      QStringLiteral("model"), QStringLiteral("Show the model grid over a generated million-row model."));
+  Parser.addOption(ModelPage);
   // Unknown options and --help print their message and end the program.
   Parser.process(Arguments);
 
-  TForm1 Form1;
+  // The page shown, and the grid that --pdf prints: the model page's grid
+  // with the default options, or the form's with those its print buttons hold.
+  std::unique_ptr<QWidget> Form;
+  MGrids::TMCustomGrid* Printed = nullptr;
+  MGrids::TPrintOptions PrintOptions;
+  if (Parser.isSet(ModelPage)) {
+    auto ModelForm = std::make_unique<TModelDemoForm>();
+    Printed = ModelForm->Grid();
+    Form = std::move(ModelForm);
+  } else {
+    auto MainForm = std::make_unique<TForm1>();
+    Printed = MainForm->MStringGrid1;
+    PrintOptions = MainForm->PrintButtons->Options();
+    Form = std::move(MainForm);
+  }
+  QWidget& Shown = *Form;
   const bool Screenshot = Parser.isSet(ScreenshotFile);
   const bool Pdf = Parser.isSet(PdfFile);
   // A screenshot or a PDF needs the form shown, with its layout and the
   // grid's scroll bars settled, but no window on the screen.
-  Form1.setAttribute(Qt::WA_DontShowOnScreen, Screenshot || Pdf);
-  Form1.show();
+  Shown.setAttribute(Qt::WA_DontShowOnScreen, Screenshot || Pdf);
+  Shown.show();
   if (!Screenshot && !Pdf) return QApplication::exec();
   bool Written = true;
-  if (Screenshot) Written = SaveScreenshot(Form1, Parser.value(ScreenshotFile));
-  if (Pdf)
-    Written =
-        ExportDemoPdf(*Form1.MStringGrid1, Form1.PrintButtons->Options(), Parser.value(PdfFile)) && Written;
+  if (Screenshot) Written = SaveScreenshot(Shown, Parser.value(ScreenshotFile));
+  if (Pdf) Written = ExportDemoPdf(*Printed, PrintOptions, Parser.value(PdfFile)) && Written;
   return Written ? 0 : 1;
 }

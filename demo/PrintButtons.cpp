@@ -99,7 +99,7 @@ void TPrintButtons::PdfClick() {
   RunWithProgress([&](MGrids::TGridPrinter& Printer) { Printer.ExportPdf(Path); });
 }
 
-bool ExportDemoPdf(MGrids::TMStringGrid& Grid, const MGrids::TPrintOptions& Options, const QString& Path) {
+bool ExportDemoPdf(MGrids::TMCustomGrid& Grid, const MGrids::TPrintOptions& Options, const QString& Path) {
   try {
     return MGrids::TGridPrinter(Grid, Options).ExportPdf(Path);
   } catch (const Platform::Exception& E) {

@@ -35,4 +35,4 @@ class TPrintButtons : public QWidget {
 
 // The grid written to Path as the demo prints it, for the command line;
 // false, with the reason on standard error, when it cannot be written.
-bool ExportDemoPdf(MGrids::TMStringGrid& Grid, const MGrids::TPrintOptions& Options, const QString& Path);
+bool ExportDemoPdf(MGrids::TMCustomGrid& Grid, const MGrids::TPrintOptions& Options, const QString& Path);

@@ -6,6 +6,8 @@
 //   mgrids/CustomGrid.h    TMCustomGrid, the control: areas, shape, geometry,
 //                          selection, mouse, scrolling, keys, editor, painting
 //   mgrids/DrawGrid.h      TMCustomDrawGrid, TMDrawGrid: owner drawing, events
+//   mgrids/ModelGrid.h     TMModelGrid: the grid over any Qt table model,
+//                          the model's spans as merged areas
 //   mgrids/StringGrid.h    TMStringGrid, its row and column views, texts,
 //                          undo, whole-grid files, clipboard, PaintCellText
 //   mgrids/GridTypes.h     coordinates, rectangles, options, event types
@@ -27,6 +29,7 @@
 #include "mgrids/InplaceEdit.h"
 #include "mgrids/MergedLookup.h"
 #include "mgrids/MergedRegistry.h"
+#include "mgrids/ModelGrid.h"
 #include "mgrids/SparseStorage.h"
 #include "mgrids/StringGrid.h"
 

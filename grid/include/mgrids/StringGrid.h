@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractItemModel;
 class QIODevice;
 class QMimeData;
 class QUndoCommand;
@@ -37,6 +38,7 @@ class TFormatStore;
 class TSparseList;
 class TStringSparseList;
 struct TCellBlock;
+class TMStringGridModel;
 
 // Lays Text out in ARect with the alignment and draws it on Canvas. In the
 // nine box alignments a text wider than ARect less its insets wraps at words
@@ -204,6 +206,10 @@ class TMStringGrid : public TMDrawGrid {
   void ClearAllFormats();
   bool HasFormats() const;
 
+  // The cells, fixed lines included, as a Qt table model whose span() is the
+  // merged areas; made on the first call, owned by the grid (modelgrid/).
+  QAbstractItemModel* model();
+
   using TMCustomGrid::OnCellButtonClick;
   using TMCustomGrid::OnGetPickListitems;
   TButtonStyleChange OnCellButtonStyleChange;
@@ -300,6 +306,9 @@ class TMStringGrid : public TMDrawGrid {
   QString FLastPasteError;
   // Made by the first format set; null while the grid has never had one.
   std::unique_ptr<TFormatStore> FFormats;
+  // The grid's cells as a table model; the model hears of count changes.
+  TMStringGridModel* FItemModel = nullptr;
+  void DoSizeChanged(int OldColCount, int OldRowCount) override;
 
  private:
   TStringSparseList* ExistingRow(int ARow) const;
