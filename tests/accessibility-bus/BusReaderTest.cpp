@@ -182,8 +182,9 @@ TEST_F(BusTest, WalkingARowAnnouncesEachAreaOnce) {
     const std::vector<std::string> Start = Told(Heard(), "focus:", 0);
     for (int Step = 1; Step < MergedTableCols; ++Step) Subject->Command("key Right");
     const std::vector<std::string> Walked = Told(Heard(), "focus:", 0);
-    std::cout << "Walking row " << Walk.Row << " from column 1 (" << (Start.empty() ? "" : Start.back())
-              << "), six presses of Right:\n";
+    // An empty start: the cell the walk starts on was announced already.
+    std::cout << "Walking row " << Walk.Row << " from column 1 ("
+              << (Start.empty() ? "the area already focused" : Start.back()) << "), six presses of Right:\n";
     for (const std::string& Line : Walked) std::cout << "  focus: " << Line << "\n";
     EXPECT_EQ(Walked, Walk.Heard);
   }
