@@ -27,6 +27,8 @@ class TGridPainter {
 
  private:
   void ChooseColors();
+  // Whether formats and borders are drawn, and which 3D edges fixed cells get.
+  void ChooseCellLook();
 
   // The line pass.
   void PaintLines();

@@ -50,12 +50,7 @@ std::pair<const TPlacedLine*, const TPlacedLine*> LinesWithin(const std::vector<
 void TGridPainter::PaintBlock(const TPlacedBlock& Block) {
   ChooseColors();
   Grid.ComputeMetrics(M);
-  const bool VertLines = Grid.FOptions.Contains(goFixedVertLine);
-  const bool HorzLines = Grid.FOptions.Contains(goFixedHorzLine);
-  RightBottomEdges = (VertLines ? BF_RIGHT : 0) | (HorzLines ? BF_BOTTOM : 0);
-  LeftTopEdges = (VertLines ? BF_LEFT : 0) | (HorzLines ? BF_TOP : 0);
-  Formats = Grid.HasCellFormats();
-  Borders = Formats && Grid.HasCellBorders();
+  ChooseCellLook();
   Grid.PaintOnCanvas(Canvas, [&] {
     // Left as a paint of the window leaves them, however this one ends.
     struct TRestoreAtEnd {

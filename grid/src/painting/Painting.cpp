@@ -66,12 +66,7 @@ void TGridPainter::Run() {
 
   Sel = Grid.Selection();
   Active = Grid.IsActiveGrid();
-  Formats = Grid.HasCellFormats();
-  Borders = Formats && Grid.HasCellBorders();
-  const bool VertLines = Grid.FOptions.Contains(goFixedVertLine);
-  const bool HorzLines = Grid.FOptions.Contains(goFixedHorzLine);
-  RightBottomEdges = (VertLines ? BF_RIGHT : 0) | (HorzLines ? BF_BOTTOM : 0);
-  LeftTopEdges = (VertLines ? BF_LEFT : 0) | (HorzLines ? BF_TOP : 0);
+  ChooseCellLook();
 
   const int ScrolledStartX = ClampToInt(std::int64_t{M.Horz.FixedEnd} - Grid.FColOffset);
   const TGridCoord TopLeft = Grid.FTopLeft;
@@ -116,6 +111,15 @@ void TGridPainter::ChooseColors() {
   }
   // Silver lines would vanish on a silver background.
   if (ColorToRGB(Grid.FInternalColor) == clSilver) GridLineColor = clGray;
+}
+
+void TGridPainter::ChooseCellLook() {
+  Formats = Grid.HasCellFormats();
+  Borders = Formats && Grid.HasCellBorders();
+  const bool VertLines = Grid.FOptions.Contains(goFixedVertLine);
+  const bool HorzLines = Grid.FOptions.Contains(goFixedHorzLine);
+  RightBottomEdges = (VertLines ? BF_RIGHT : 0) | (HorzLines ? BF_BOTTOM : 0);
+  LeftTopEdges = (VertLines ? BF_LEFT : 0) | (HorzLines ? BF_TOP : 0);
 }
 
 void TGridPainter::PaintRowSelectFocus() {
