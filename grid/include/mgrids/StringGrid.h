@@ -128,8 +128,11 @@ class TMStringGrid : public TMDrawGrid {
   QUndoStack* UndoStack() const;
   void SetUndoStack(QUndoStack* Stack);
   // Runs Change and records, as ONE command, what it did to Block (texts,
-  // objects, merged areas meeting it), the current cell, selection and
-  // counts. Without a stack it just runs Change.
+  // objects, cell formats, merged areas meeting it, the formats of its rows
+  // and columns), the current cell, selection and counts. Format changes
+  // record nothing by themselves, as text writes do; run them in here to
+  // record them, alone or with the texts they come with. Without a stack it
+  // just runs Change.
   void RecordBlockChange(const QString& ActionText, const TGridRect& Block,
                          const std::function<void()>& Change);
 
@@ -219,6 +222,7 @@ class TMStringGrid : public TMDrawGrid {
   friend class TGridSnapshot;
   friend class TUnrecordedScope;
   friend class TGridFileContents;
+  friend class TSavedFormats;
 
   // ---- Cell storage ------------------------------------------------------
   void InitStorage();
