@@ -136,11 +136,11 @@ class TMStringGrid : public TMDrawGrid {
   void RecordBlockChange(const QString& ActionText, const TGridRect& Block,
                          const std::function<void()>& Change);
 
-  // The whole grid (counts, fixed counts, sizes, texts, merged areas) in the
-  // versioned grid file format described in saving/GridFile.cpp. Objects
-  // are not saved. A damaged file, or one of a newer version, raises
-  // EReadError and leaves the grid as it was; a device that cannot be read
-  // or written raises EReadError or EWriteError.
+  // The whole grid (counts, fixed counts, sizes, texts, merged areas, cell,
+  // row and column formats) in the versioned grid file format described in
+  // saving/GridFile.cpp. Objects are not saved. A damaged file, or one of a
+  // newer version, raises EReadError and leaves the grid as it was; a
+  // device that cannot be read or written raises EReadError or EWriteError.
   void SaveToStream(QIODevice& Device);
   void LoadFromStream(QIODevice& Device);
   void SaveToFile(const QString& FileName);

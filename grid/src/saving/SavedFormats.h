@@ -1,10 +1,14 @@
 #pragma once
 // The formats of a part of a string grid taken out as values: the distinct
 // formats, the blocks of cells that have each as their own, and the runs of
-// rows and columns that have one. An undo step keeps those of its block.
+// rows and columns that have one. An undo step keeps those of its block;
+// the grid file and the component stream keep those of the whole grid, in
+// the one encoding that Write and Read share.
 
 #include "mgrids/CellFormat.h"
 #include "mgrids/GridTypes.h"
+
+#include <QString>
 
 #include <climits>
 #include <cstdint>
@@ -13,6 +17,23 @@
 namespace MGrids {
 
 class TMStringGrid;
+
+// Where the encoding goes: integers and texts, in the container's own form.
+class TFormatWriter {
+ public:
+  virtual ~TFormatWriter() = default;
+  virtual void Int(std::int32_t Value) = 0;
+  virtual void Text(const QString& Value) = 0;
+};
+
+class TFormatReader {
+ public:
+  virtual ~TFormatReader() = default;
+  virtual std::int32_t Int() = 0;
+  virtual QString Text() = 0;
+  // Raises the container's read error, saying what was wrong.
+  [[noreturn]] virtual void Damaged(const QString& Why) = 0;
+};
 
 class TSavedFormats {
  public:
@@ -29,6 +50,15 @@ class TSavedFormats {
   void Restore(TMStringGrid& Grid) const;
 
   bool Empty() const { return FFormats.empty(); }
+
+  // The formats of the whole grid: the distinct formats, then the blocks of
+  // cells, the runs of rows and the runs of columns, each naming its format
+  // by its place in the first list.
+  void Write(TFormatWriter& Out) const;
+  // What Write wrote, checked whole: a format that could not be set, a
+  // reference to no format, blocks or runs out of order or overlapping
+  // raise the reader's error.
+  static TSavedFormats Read(TFormatReader& In);
 
   friend bool operator==(const TSavedFormats&, const TSavedFormats&) = default;
 
