@@ -176,6 +176,11 @@ class TMStringGrid : public TMDrawGrid {
   bool SpreadsheetKeys() const { return FSpreadsheetKeys; }
   void SetSpreadsheetKeys(bool Value) { FSpreadsheetKeys = Value; }
 
+  // The component stream: the draw grid's properties, then "CellFormats"
+  // when the grid has formats (or, with an ancestor, other ones), read whole
+  // before any cell's format changes.
+  void DefineProperties(Platform::TFiler& Filer) override;
+
   // Cell formats. A cell's own format overlays its row's, which overlays
   // its column's; a merged area has the format of its top-left cell, set
   // and read through any of its cells, as its text is. Blocks are QRects
