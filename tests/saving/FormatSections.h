@@ -4,6 +4,8 @@
 // one rule of it.
 
 #include "MGrids.h"
+// How a failing assertion shows a format.
+#include "../formats/FormatsTestSupport.h"
 
 #include <bit>
 #include <cstdint>

@@ -4,6 +4,8 @@
 // taken in one value.
 
 #include "MGrids.h"
+// How a failing assertion shows a format.
+#include "../formats/FormatsTestSupport.h"
 #include "Printers.h"
 #include "ShownWindow.h"
 

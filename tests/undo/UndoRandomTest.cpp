@@ -80,8 +80,21 @@ class UndoRandom : public UndoFixture, public testing::WithParamInterface<unsign
     });
   }
 
+  // A block that carries formats, pasted as the clipboard pastes it.
+  void PasteFormattedBlock() {
+    TCellBlock Pasted = TCellBlock::OfSize(Pick(1, 3), Pick(1, 3));
+    Pasted.Formats = SampleFormats();
+    Pasted.Formats.insert(Pasted.Formats.begin(), TCellFormat{});
+    for (std::size_t I = 0; I < Pasted.Texts.size(); ++I) {
+      Pasted.Texts[I] = QStringLiteral("c%1").arg(Pick(0, 99));
+      Pasted.FormatPlaces.push_back(static_cast<std::uint16_t>(Pick(0, 4)));
+    }
+    if (Pasted.ColCount > 1) Pasted.Areas = {{0, 0, 1, 0}};
+    Grid->PasteCellBlock(Pasted, {Pick(1, Grid->ColCount() - 1), Pick(1, Grid->RowCount() - 1)});
+  }
+
   void Operate() {
-    switch (Pick(0, 8)) {
+    switch (Pick(0, 9)) {
       case 0:
         Grid->MergeCells(RandomBlock());
         break;
@@ -107,6 +120,9 @@ class UndoRandom : public UndoFixture, public testing::WithParamInterface<unsign
         break;
       case 7:
         Format();
+        break;
+      case 8:
+        PasteFormattedBlock();
         break;
       default: {
         const TGridRect Block = RandomBlock();

@@ -102,6 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   G.SetCells(3, 2, QStringLiteral("also"));
                                   G.SetCellFormats(QRect(2, 2, 2, 1), SampleFormats()[2]);
                                 });
+                              }},
+                    TStepCase{"PasteOfAFormattedBlock",
+                              [](UndoGrid& G) {
+                                TCellBlock Block = TCellBlock::OfSize(3, 2);
+                                Block.Text(0, 0) = QStringLiteral("pasted");
+                                Block.Areas = {{1, 0, 2, 1}};
+                                Block.Formats = {TCellFormat{}, SampleFormats()[0], SampleFormats()[2]};
+                                Block.FormatPlaces = {1, 2, 0, 0, 0, 0};
+                                ASSERT_TRUE(G.PasteCellBlock(Block, {3, 4}));
                               }}),
     [](const testing::TestParamInfo<TStepCase>& Info) { return Info.param.Name; });
 

@@ -147,18 +147,22 @@ class TMStringGrid : public TMDrawGrid {
   void LoadFromFile(const QString& FileName);
 
   // The clipboard. A block travels as tab-separated text and as an HTML
-  // table in which each merged area is one spanning cell; an area reaching
-  // out of a copied block is copied clipped, with its text. Without a block
-  // the selection is copied, widened to the merged areas it meets.
+  // table in which each merged area is one spanning cell and each cell
+  // carries the format it shows as inline styles; an area reaching out of a
+  // copied block is copied clipped, with its text and format. Without a
+  // block the selection is copied, widened to the merged areas it meets.
   void CopyToClipboard();
   void CopyToClipboard(const TGridRect& Block);
-  // Copies the selection, then empties its texts as one undo step.
+  // Copies the selection, then empties its texts and clears its cells'
+  // formats as one undo step.
   void CutToClipboard();
   // Empties the texts of the selection, widened to the merged areas it
   // meets, as one undo step.
   void ClearSelectedTexts();
   // Pastes at the selection's top-left cell as one undo step: the areas
-  // meeting the target are split first, the pasted areas merged. Clipped at
+  // meeting the target are split first, the pasted areas merged. A block
+  // read from HTML or copied from a grid gives each cell its format (the
+  // target's formats go); tab-separated text keeps the target's. Clipped at
   // the grid's edges unless PasteGrowsGrid. False, with LastPasteError
   // saying why, when the clipboard holds nothing that reads as cells.
   bool PasteFromClipboard();
@@ -309,9 +313,10 @@ class TMStringGrid : public TMDrawGrid {
   // a paint, which shows the change anyway.
   void ShowChangedCells();
   void InvalidateShownText(int ACol, int ARow);
-  // The clipboard's pieces: the writing of a pasted block into Target,
-  // emptying the texts of a block.
+  // The clipboard's pieces: the writing of a pasted block into Target, the
+  // formats it carries among it, emptying the texts of a block.
   void PlaceCellBlock(const TCellBlock& Block, const TGridRect& Target);
+  void PlaceCellFormats(const TCellBlock& Block, const TGridRect& Target);
   void ClearTexts(const TGridRect& Block);
   // Whether the event is a clipboard or undo key the grid takes, carrying
   // it out when Run.
