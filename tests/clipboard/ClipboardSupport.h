@@ -3,6 +3,8 @@
 // can set, and blocks of cells written and read as rows of texts.
 
 #include "MGrids.h"
+// How a failing assertion shows a format.
+#include "../formats/FormatsTestSupport.h"
 #include "Printers.h"
 
 #include <QStringList>

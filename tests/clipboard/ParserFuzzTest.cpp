@@ -1,6 +1,6 @@
 // Random and mutated markup and text fed to the readers: whatever comes, a
-// reader ends, and what it gives is a well-formed block that a grid can
-// paste; written blocks read back exactly.
+// reader ends, and what it gives is a well-formed block, formats included,
+// that a grid can paste; written blocks read back exactly.
 
 #include "ClipboardSupport.h"
 
@@ -18,8 +18,9 @@ using MGrids::TCellBlockReading;
 constexpr unsigned Seed = 20261216;
 constexpr int Rounds = 1500;
 
-// A well-formed block: every cell has a text and an alignment, the areas
-// lie inside and share no cell, and the cells an area covers are empty.
+// A well-formed block: every cell has a text and an alignment, a place
+// among formats the grid can hold (or the block carries none), the areas lie
+// inside and share no cell, and the cells an area covers are empty.
 testing::AssertionResult WellFormed(const TCellBlockReading& Read, const QString& Input) {
   auto Failure = [&](const char* What) {
     return testing::AssertionFailure() << What << " for input: " << Input.toStdString();
@@ -30,6 +31,13 @@ testing::AssertionResult WellFormed(const TCellBlockReading& Read, const QString
   if (Block.ColCount < 1 || Block.RowCount < 1) return Failure("an empty block");
   const std::size_t Cells = std::size_t(Block.ColCount) * Block.RowCount;
   if (Block.Texts.size() != Cells || Block.Aligns.size() != Cells) return Failure("a cell without text");
+  if (Block.CarriesFormats()) {
+    if (Block.FormatPlaces.size() != Cells) return Failure("a cell without a format");
+    for (const std::uint16_t Place : Block.FormatPlaces)
+      if (Place >= Block.Formats.size()) return Failure("a cell with no such format");
+    for (const MGrids::TCellFormat& Format : Block.Formats)
+      if (!MGrids::FormatProblem(Format).isEmpty()) return Failure("a format the grid refuses");
+  }
   std::vector<bool> Covered(Cells);
   for (const TGridRect& Area : Block.Areas) {
     if (Area.Left < 0 || Area.Top < 0 || Area.Right >= Block.ColCount || Area.Bottom >= Block.RowCount ||
@@ -103,6 +111,24 @@ QString RandomHtml(Random& R) {
                                        "<TABLE style=\"white-space:pre\">",
                                        "</",
                                        "<caption>",
+                                       "<b>",
+                                       "<font color=\"#f00\" face=\"",
+                                       "<span style=\"font-size:",
+                                       "<td style=\"border:",
+                                       "1px solid rgb(1,2,",
+                                       " double ",
+                                       "-3pt;",
+                                       "1e308pt;",
+                                       "font-family:'",
+                                       "\\",
+                                       "color:#12345;",
+                                       "background:rgba(1,2,3,",
+                                       "<td bgcolor=",
+                                       "<style>td.c{font-weight:900} .d{",
+                                       "</style>",
+                                       "<td class=\"c d\">",
+                                       "/*",
+                                       "}",
                                        "\xC3\xA4"};
   QString Html;
   const int Count = R.Below(60);
@@ -149,6 +175,23 @@ TCellBlock RandomBlock(Random& R) {
   for (QString& Text : Block.Texts)
     for (int I = R.Below(4); I > 0; --I) Text += QString::fromUtf8(R.Pick(Pieces));
   for (MGrids::TTextAlign& Align : Block.Aligns) Align = static_cast<MGrids::TTextAlign>(R.Below(10));
+  Block.Formats = {MGrids::TCellFormat{}};
+  for (int I = R.Below(4); I > 0; --I) {
+    MGrids::TCellFormat Format;
+    if (R.Below(2)) Format.Bold = R.Below(2) == 0;
+    if (R.Below(2)) Format.FontFamily = QString::fromUtf8(R.Pick(Pieces)) + QStringLiteral("f");
+    if (R.Below(2)) Format.PointSize = 1 + R.Below(400) / 8.0;
+    if (R.Below(2)) Format.FillColor = QColor(R.Below(256), R.Below(256), R.Below(256), R.Below(256));
+    // One line off beside another unset cannot be written (CellFormatToCss).
+    if (R.Below(2)) Format.Underline = true;
+    if (R.Below(2))
+      Format.Borders[R.Below(4)] =
+          MGrids::TCellBorder{static_cast<MGrids::TBorderLineStyle>(R.Below(7)), Qt::red};
+    if (R.Below(2)) Format.WrapText = R.Below(2) == 0;
+    Block.Formats.push_back(Format);
+  }
+  for (std::size_t I = 0; I < Block.Texts.size(); ++I)
+    Block.FormatPlaces.push_back(static_cast<std::uint16_t>(R.Below(static_cast<int>(Block.Formats.size()))));
   std::vector<bool> Covered(Block.Texts.size());
   for (int I = R.Below(4); I > 0; --I) {
     const int Left = R.Below(Block.ColCount), Top = R.Below(Block.RowCount);
@@ -165,6 +208,7 @@ TCellBlock RandomBlock(Random& R) {
         if (Col != Area.Left || Row != Area.Top) {
           Block.Text(Col, Row).clear();
           Block.Align(Col, Row) = MGrids::TO_EDITCONTROL;
+          Block.FormatPlaces[std::size_t(Row) * Block.ColCount + Col] = 0;
         }
       }
     Block.Areas.push_back(Area);
@@ -244,6 +288,15 @@ TEST(WrittenBlocks, ReadBackExactlyFromBothFormats) {
     ASSERT_TRUE(FromHtml.Ok) << Html.toStdString();
     ASSERT_EQ(FromHtml.Block.Texts, Block.Texts) << Html.toStdString();
     ASSERT_EQ(Sorted(FromHtml.Block.Areas), Sorted(Block.Areas)) << Html.toStdString();
+    // The alignments the block writes come back as its cells' formats' or
+    // its areas' own; every other field as it was.
+    for (int Row = 0; Row < Block.RowCount; ++Row)
+      for (int Col = 0; Col < Block.ColCount; ++Col) {
+        MGrids::TCellFormat Read = FromHtml.Block.Format(Col, Row);
+        Read.HorizontalAlignment.reset();
+        Read.VerticalAlignment.reset();
+        ASSERT_EQ(Read, Block.Format(Col, Row)) << Col << ", " << Row << ": " << Html.toStdString();
+      }
     const QString Text = MGrids::CellBlockToTabText(Block);
     const TCellBlockReading FromText = MGrids::CellBlockFromTabText(Text);
     ASSERT_TRUE(FromText.Ok) << Text.toStdString();

@@ -1,8 +1,10 @@
 // Saving and loading whole string grids: the round trip through a device and
-// a file, and files that are cut short, damaged, followed by other bytes or
-// written by a newer version, each refused with the read error while the
-// grid stays as it was.
+// a file, formats included, the version a grid without formats keeps, and
+// files that are cut short, damaged (in the format section too), followed by
+// other bytes or written by a newer version, each refused with the read
+// error while the grid stays as it was.
 
+#include "FormatSections.h"
 #include "MGrids.h"
 
 #include "platform/Exceptions.h"
@@ -29,6 +31,7 @@ struct TSaved {
   std::vector<int> Sizes;
   std::vector<TGridRect> Areas;
   std::vector<QString> Texts;
+  std::vector<TCellFormat> Formats;
   friend bool operator==(const TSaved&, const TSaved&) = default;
 };
 
@@ -40,7 +43,12 @@ TSaved SavedOf(TMStringGrid& Grid) {
   for (int Row = 0; Row < Grid.RowCount(); ++Row) S.Sizes.push_back(Grid.RowHeights(Row));
   S.Areas = Grid.MergedAreas();
   for (int Row = 0; Row < 40; ++Row)
-    for (int Col = 0; Col < 20; ++Col) S.Texts.push_back(Grid.Cells(Col, Row));
+    for (int Col = 0; Col < 20; ++Col) {
+      S.Texts.push_back(Grid.Cells(Col, Row));
+      S.Formats.push_back(Grid.CellFormat(Col, Row));
+    }
+  for (int Row = 0; Row < 40; ++Row) S.Formats.push_back(Grid.RowFormat(Row));
+  for (int Col = 0; Col < 20; ++Col) S.Formats.push_back(Grid.ColFormat(Col));
   return S;
 }
 
@@ -59,6 +67,45 @@ void Fill(TMStringGrid& Grid) {
   Grid.SetCells(0, 0, QStringLiteral("heading"));
   Grid.SetCells(11, 29, QString::fromUtf8("ünïcödé \xF0\x9F\x98\x80 and a\ttab\nline"));
   Grid.SetCells(15, 35, QStringLiteral("beyond the counts"));
+  TCellFormat Heading;
+  Heading.Bold = true;
+  Heading.FillColor = QColor(200, 220, 255);
+  Heading.Borders[ceBottom] = TCellBorder{blsDouble, QColor(10, 20, 30)};
+  Grid.SetCellFormats(QRect(0, 0, 12, 1), Heading);
+  TCellFormat Area;
+  Area.FontFamily = QString::fromUtf8("Dëja Vu \"Serif\"");
+  Area.PointSize = 13.25;
+  Area.TextColor = QColor::fromRgba64(1, 2, 3, 40000);
+  Area.HorizontalAlignment = Qt::AlignHCenter;
+  Area.VerticalAlignment = Qt::AlignBottom;
+  Area.WrapText = false;
+  Grid.SetCellFormat(3, 4, Area);
+  TCellFormat Band;
+  Band.Italic = true;
+  Band.Underline = true;
+  Band.StrikeOut = false;
+  Grid.SetRowFormat(7, Band);
+  Grid.SetColFormat(9, Heading, faReplace);
+  Grid.SetBlockOutline(QRect(5, 10, 3, 4), TCellBorder{blsDashed, Qt::red});
+  Grid.SetCellFormat(15, 35, Band);
+}
+
+// A file of Version around Values, with its size and checksum right.
+QByteArray FileOf(std::uint32_t Version, const std::vector<std::int32_t>& Values) {
+  QByteArray Payload;
+  for (const std::int32_t V : Values) Payload.append(reinterpret_cast<const char*>(&V), 4);
+  QByteArray Bytes("MGSG");
+  Bytes.append(reinterpret_cast<const char*>(&Version), 4);
+  const auto Size = static_cast<std::uint32_t>(Payload.size());
+  Bytes.append(reinterpret_cast<const char*>(&Size), 4);
+  std::uint32_t Crc = 0xFFFFFFFFu;
+  for (const char Byte : Payload) {
+    Crc ^= static_cast<std::uint8_t>(Byte);
+    for (int K = 0; K < 8; ++K) Crc = Crc & 1 ? 0xEDB88320u ^ (Crc >> 1) : Crc >> 1;
+  }
+  Crc ^= 0xFFFFFFFFu;
+  Bytes.append(reinterpret_cast<const char*>(&Crc), 4);
+  return Bytes + Payload;
 }
 
 QByteArray Saved(TMStringGrid& Grid) {
@@ -87,6 +134,10 @@ class GridFile : public testing::Test {
     Target.MergeCells(1, 1, 3, 2);
     Target.SetCells(1, 1, QStringLiteral("mine"));
     Target.SetCells(4, 4, QStringLiteral("also mine"));
+    TCellFormat Mine;
+    Mine.TextColor = Qt::blue;
+    Target.SetCellFormat(4, 4, Mine);
+    Target.SetColFormat(1, Mine);
     Unchanged = SavedOf(Target);
   }
 
@@ -144,7 +195,7 @@ TEST_F(GridFile, RandomlyDamagedFilesAreRefusedAndChangeNothing) {
 
 TEST_F(GridFile, ANewerVersionIsRefusedByName) {
   QByteArray Newer = File;
-  Newer[4] = 2;
+  Newer[4] = 3;
   try {
     Load(Target, Newer);
     FAIL() << "loaded a newer file";
@@ -168,25 +219,55 @@ TEST_F(GridFile, AMissingFileIsAReadError) {
   EXPECT_THROW(Target.LoadFromFile(QStringLiteral("/nonexistent/grid.mgsg")), EReadError);
 }
 
+TEST_F(GridFile, AGridWithoutFormatsKeepsTheFirstVersionThatOlderReadersRead) {
+  EXPECT_EQ(File[4], 2) << "formats make the second version";
+  TMStringGrid Plain;
+  Plain.SetCells(1, 1, QStringLiteral("plain"));
+  const QByteArray Old = Saved(Plain);
+  EXPECT_EQ(Old[4], 1);
+  // Read into a grid with formats, the file leaves it none.
+  Load(Target, Old);
+  EXPECT_EQ(SavedOf(Target), SavedOf(Plain));
+  EXPECT_FALSE(Target.HasFormats());
+}
+
+TEST_F(GridFile, TheFormatsOfTheSecondVersionAreCheckedWhole) {
+  const std::vector<std::int32_t> Grid{5, 5, 1, 1, 64, 24, 0, 0, 0, 0};
+  auto Section = [&](const std::vector<std::int32_t>& Formats) {
+    std::vector<std::int32_t> Values = Grid;
+    Values.insert(Values.end(), Formats.begin(), Formats.end());
+    return FileOf(2, Values);
+  };
+  Load(Target, Section(SavingTest::SoundFormatSection));
+  EXPECT_EQ(Target.CellFormat(2, 2).Bold, std::optional<bool>(true));
+  EXPECT_TRUE(Target.CellFormat(3, 3).IsEmpty());
+  const TSaved Sound = SavedOf(Target);
+  for (const SavingTest::TFormatSection& Damaged : SavingTest::DamagedFormatSections()) {
+    SCOPED_TRACE(Damaged.Name);
+    try {
+      Load(Target, Section(Damaged.Values));
+      ADD_FAILURE() << "loaded";
+    } catch (const EReadError& Error) {
+      EXPECT_TRUE(Error.Message().startsWith(QStringLiteral("Damaged grid file: ")))
+          << Error.Message().toStdString();
+    }
+    EXPECT_EQ(SavedOf(Target), Sound);
+  }
+  // A first-version file has no format section to read.
+  EXPECT_THROW(Load(Target, FileOf(1,
+                                   [&] {
+                                     std::vector<std::int32_t> Values = Grid;
+                                     Values.insert(Values.end(), SavingTest::SoundFormatSection.begin(),
+                                                   SavingTest::SoundFormatSection.end());
+                                     return Values;
+                                   }())),
+               EReadError);
+  EXPECT_EQ(SavedOf(Target), Sound);
+}
+
 // A sound checksum over unsound contents: the checks behind it still hold.
 TEST_F(GridFile, ContentsThatBreakTheGridsRulesAreRefused) {
-  QByteArray Empty = Saved(Target);
-  Empty.truncate(16);
-  auto WithPayload = [&](const std::vector<std::int32_t>& Values) {
-    QByteArray Payload;
-    for (const std::int32_t V : Values) Payload.append(reinterpret_cast<const char*>(&V), 4);
-    QByteArray Bytes = Empty.left(8);
-    const auto Size = static_cast<std::uint32_t>(Payload.size());
-    Bytes.append(reinterpret_cast<const char*>(&Size), 4);
-    std::uint32_t Crc = 0xFFFFFFFFu;
-    for (const char Byte : Payload) {
-      Crc ^= static_cast<std::uint8_t>(Byte);
-      for (int K = 0; K < 8; ++K) Crc = Crc & 1 ? 0xEDB88320u ^ (Crc >> 1) : Crc >> 1;
-    }
-    Crc ^= 0xFFFFFFFFu;
-    Bytes.append(reinterpret_cast<const char*>(&Crc), 4);
-    return Bytes + Payload;
-  };
+  auto WithPayload = [](const std::vector<std::int32_t>& Values) { return FileOf(1, Values); };
   // Sound: 5 x 5, one fixed line each, no sizes, no areas, no texts.
   Load(Target, WithPayload({5, 5, 1, 1, 64, 24, 0, 0, 0, 0}));
   EXPECT_EQ(Target.ColCount(), 5);

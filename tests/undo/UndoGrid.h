@@ -4,6 +4,8 @@
 // taken in one value.
 
 #include "MGrids.h"
+// How a failing assertion shows a format.
+#include "../formats/FormatsTestSupport.h"
 #include "Printers.h"
 #include "ShownWindow.h"
 
@@ -33,12 +35,15 @@ class UndoGrid : public MGrids::TMStringGrid {
   using TMStringGrid::SetCurrentCell;
 };
 
-// Areas (in a fixed order), every cell's text and object up to the larger
-// of the counts any state had, the counts, the current cell and the anchor.
+// Areas (in a fixed order), every cell's text, object and own format up to
+// the larger of the counts any state had, the formats of those rows and
+// columns, the counts, the current cell and the anchor.
 struct TUndoState {
   std::vector<TGridRect> Areas;
   std::vector<QString> Texts;
   std::vector<Platform::TObject*> Objects;
+  std::vector<MGrids::TCellFormat> Formats;
+  std::vector<MGrids::TCellFormat> LineFormats;
   TGridCoord Counts;
   TGridCoord Current;
   TGridCoord Anchor;
@@ -51,17 +56,40 @@ inline void PrintTo(const TUndoState& S, std::ostream* Out) {
   *Out << ", anchor ";
   MGrids::PrintTo(S.Anchor, Out);
   *Out << ", " << std::count_if(S.Texts.begin(), S.Texts.end(), [](const QString& T) { return !T.isEmpty(); })
-       << " texts";
+       << " texts, "
+       << std::count_if(S.Formats.begin(), S.Formats.end(),
+                        [](const MGrids::TCellFormat& F) { return !F.IsEmpty(); })
+       << " formatted cells";
 }
 
 // The cells in which two states differ, to tell a failure's story.
 inline std::string CellDifferences(const TUndoState& A, const TUndoState& B, int Cols) {
   std::string Out;
   for (std::size_t I = 0; I < std::min(A.Texts.size(), B.Texts.size()); ++I)
-    if (A.Texts[I] != B.Texts[I] || A.Objects[I] != B.Objects[I])
+    if (A.Texts[I] != B.Texts[I] || A.Objects[I] != B.Objects[I] || !(A.Formats[I] == B.Formats[I]))
       Out += "(" + std::to_string(I % Cols) + ", " + std::to_string(I / Cols) + "): \"" +
              A.Texts[I].toStdString() + "\" vs \"" + B.Texts[I].toStdString() + "\"; ";
   return Out;
+}
+
+// A few formats that differ in every kind of field.
+inline std::vector<MGrids::TCellFormat> SampleFormats() {
+  using namespace MGrids;
+  TCellFormat Bold;
+  Bold.Bold = true;
+  TCellFormat Filled;
+  Filled.Italic = true;
+  Filled.FillColor = QColor(255, 240, 200);
+  TCellFormat Ruled;
+  Ruled.Borders[ceLeft] = TCellBorder{blsThick, Qt::red};
+  Ruled.Borders[ceBottom] = TCellBorder{blsDouble, Qt::blue};
+  TCellFormat Lettered;
+  Lettered.FontFamily = QStringLiteral("Serif");
+  Lettered.PointSize = 14.5;
+  Lettered.TextColor = Qt::darkGreen;
+  Lettered.HorizontalAlignment = Qt::AlignRight;
+  Lettered.WrapText = false;
+  return {Bold, Filled, Ruled, Lettered};
 }
 
 inline TUndoState StateOf(UndoGrid& Grid, int Cols, int Rows) {
@@ -74,7 +102,11 @@ inline TUndoState StateOf(UndoGrid& Grid, int Cols, int Rows) {
     for (int Col = 0; Col < Cols; ++Col) {
       S.Texts.push_back(Grid.Cells(Col, Row));
       S.Objects.push_back(Grid.Objects(Col, Row));
+      // Through the top-left cell, a merged area's cells read its format.
+      S.Formats.push_back(Grid.CellFormat(Col, Row));
     }
+  for (int Row = 0; Row < Rows; ++Row) S.LineFormats.push_back(Grid.RowFormat(Row));
+  for (int Col = 0; Col < Cols; ++Col) S.LineFormats.push_back(Grid.ColFormat(Col));
   S.Counts = {Grid.ColCount(), Grid.RowCount()};
   S.Current = Grid.FCurrent;
   S.Anchor = Grid.FAnchor;

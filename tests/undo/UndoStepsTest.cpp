@@ -1,6 +1,7 @@
 // What makes one undo step: each kind of recorded change, typing between
-// opening and closing the editor, a paste with the merges inside it; and
-// what makes none: writes by code, changes that change nothing, undoing.
+// opening and closing the editor, a paste with the merges inside it, format
+// changes alone or with the texts they come with; and what makes none:
+// writes by code, changes that change nothing, undoing.
 
 #include "UndoGrid.h"
 
@@ -18,6 +19,11 @@ class UndoSteps : public UndoFixture {
     UndoFixture::SetUp();
     Grid->SetCells(2, 2, QStringLiteral("old"));
     Grid->MergeCells(4, 4, 5, 5);
+    const std::vector<TCellFormat> Formats = SampleFormats();
+    Grid->SetCellFormats(QRect(1, 2, 3, 2), Formats[0]);
+    Grid->SetCellFormat(4, 4, Formats[2]);
+    Grid->SetRowFormat(6, Formats[1]);
+    Grid->SetColFormat(3, Formats[3]);
     Stack.clear();
   }
 };
@@ -46,26 +52,67 @@ TEST_P(OneStep, IsUndoneAndRedoneExactly) {
   EXPECT_EQ(Stack.count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OneStep,
-                         testing::Values(TStepCase{"Merge", [](UndoGrid& G) { G.MergeCells(1, 1, 4, 4); }},
-                                         TStepCase{"Split", [](UndoGrid& G) { G.SplitCells(5, 5); }},
-                                         TStepCase{"ClearAll", [](UndoGrid& G) { G.ClearMergedCells(); }},
-                                         TStepCase{"MoveColumn", [](UndoGrid& G) { G.Move(MCol, 2, 6); }},
-                                         TStepCase{"MoveRow", [](UndoGrid& G) { G.Move(MRow, 7, 1); }},
-                                         TStepCase{"PasteWithMergesAndGrowth",
-                                                   [](UndoGrid& G) {
-                                                     G.RecordBlockChange(
-                                                         QStringLiteral("Paste"), MakeGridRect(3, 3, 9, 5),
-                                                         [&] {
-                                                           G.SetColCount(10);
-                                                           G.SplitCells(MakeGridRect(3, 3, 9, 5));
-                                                           for (int Col = 3; Col <= 9; ++Col)
-                                                             G.SetCells(Col, 4, QStringLiteral("x"));
-                                                           G.MergeCells(6, 3, 9, 5);
-                                                           G.SetSelection(MakeGridRect(3, 3, 9, 5));
-                                                         });
-                                                   }}),
-                         [](const testing::TestParamInfo<TStepCase>& Info) { return Info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OneStep,
+    testing::Values(TStepCase{"Merge", [](UndoGrid& G) { G.MergeCells(1, 1, 4, 4); }},
+                    TStepCase{"Split", [](UndoGrid& G) { G.SplitCells(5, 5); }},
+                    TStepCase{"ClearAll", [](UndoGrid& G) { G.ClearMergedCells(); }},
+                    TStepCase{"MoveColumn", [](UndoGrid& G) { G.Move(MCol, 2, 6); }},
+                    TStepCase{"MoveRow", [](UndoGrid& G) { G.Move(MRow, 7, 1); }},
+                    TStepCase{"PasteWithMergesAndGrowth",
+                              [](UndoGrid& G) {
+                                G.RecordBlockChange(QStringLiteral("Paste"), MakeGridRect(3, 3, 9, 5), [&] {
+                                  G.SetColCount(10);
+                                  G.SplitCells(MakeGridRect(3, 3, 9, 5));
+                                  for (int Col = 3; Col <= 9; ++Col) G.SetCells(Col, 4, QStringLiteral("x"));
+                                  G.MergeCells(6, 3, 9, 5);
+                                  G.SetSelection(MakeGridRect(3, 3, 9, 5));
+                                });
+                              }},
+                    TStepCase{"FormatBlockOverAnArea",
+                              [](UndoGrid& G) {
+                                G.RecordBlockChange(QStringLiteral("Format"), MakeGridRect(2, 3, 5, 4), [&] {
+                                  G.SetCellFormats(QRect(2, 3, 4, 2), SampleFormats()[1]);
+                                });
+                              }},
+                    TStepCase{"ReplaceAndClearFormats",
+                              [](UndoGrid& G) {
+                                G.RecordBlockChange(QStringLiteral("Format"), MakeGridRect(1, 1, 4, 4), [&] {
+                                  G.SetCellFormats(QRect(1, 1, 2, 2), SampleFormats()[3], faReplace);
+                                  G.ClearCellFormats(QRect(3, 2, 2, 3));
+                                });
+                              }},
+                    TStepCase{"OutlineOfABlock",
+                              [](UndoGrid& G) {
+                                G.RecordBlockChange(QStringLiteral("Borders"), MakeGridRect(1, 1, 6, 6), [&] {
+                                  G.SetBlockOutline(QRect(1, 1, 6, 6), TCellBorder{blsDashed, Qt::magenta});
+                                });
+                              }},
+                    TStepCase{"RowAndColumnFormats",
+                              [](UndoGrid& G) {
+                                G.RecordBlockChange(QStringLiteral("Format"), MakeGridRect(3, 6, 3, 6), [&] {
+                                  G.ClearRowFormat(6);
+                                  G.SetColFormat(3, SampleFormats()[0], faReplace);
+                                });
+                              }},
+                    TStepCase{"TextsWithTheirFormats",
+                              [](UndoGrid& G) {
+                                G.RecordBlockChange(QStringLiteral("Fill"), MakeGridRect(2, 2, 3, 2), [&] {
+                                  G.SetCells(2, 2, QStringLiteral("new"));
+                                  G.SetCells(3, 2, QStringLiteral("also"));
+                                  G.SetCellFormats(QRect(2, 2, 2, 1), SampleFormats()[2]);
+                                });
+                              }},
+                    TStepCase{"PasteOfAFormattedBlock",
+                              [](UndoGrid& G) {
+                                TCellBlock Block = TCellBlock::OfSize(3, 2);
+                                Block.Text(0, 0) = QStringLiteral("pasted");
+                                Block.Areas = {{1, 0, 2, 1}};
+                                Block.Formats = {TCellFormat{}, SampleFormats()[0], SampleFormats()[2]};
+                                Block.FormatPlaces = {1, 2, 0, 0, 0, 0};
+                                ASSERT_TRUE(G.PasteCellBlock(Block, {3, 4}));
+                              }}),
+    [](const testing::TestParamInfo<TStepCase>& Info) { return Info.param.Name; });
 
 // A move of lines that hold neither the current cell nor the anchor changes
 // only texts; it is still a step, undone and redone exactly, either way and
@@ -166,6 +213,10 @@ TEST_F(UndoSteps, ChangesThatChangeNothingRecordNothing) {
   Grid->Move(MCol, 3, 3);
   Grid->Move(MRow, 3, 3);
   Grid->RecordBlockChange(QStringLiteral("Nothing"), MakeGridRect(1, 1, 3, 3), [] {});
+  // Formats set by code, and recorded ones the cells already have.
+  Grid->SetCellFormat(7, 7, SampleFormats()[1]);
+  Grid->RecordBlockChange(QStringLiteral("Same"), MakeGridRect(1, 2, 3, 2),
+                          [&] { Grid->SetCellFormats(QRect(1, 2, 3, 1), SampleFormats()[0]); });
   EXPECT_EQ(Stack.count(), 0);
 }
 
@@ -187,6 +238,8 @@ TEST_F(UndoSteps, AFailingChangeIsTakenBackAndNotRecorded) {
   EXPECT_THROW(Grid->RecordBlockChange(QStringLiteral("Fill"), MakeGridRect(1, 1, 3, 3),
                                        [&] {
                                          Grid->SetCells(1, 1, QStringLiteral("half"));
+                                         Grid->SetRowFormat(1, SampleFormats()[2]);
+                                         Grid->SetCellFormats(QRect(1, 1, 3, 3), SampleFormats()[3]);
                                          Grid->MergeCells(1, 1, 2, 2);
                                          throw std::runtime_error("refused");
                                        }),

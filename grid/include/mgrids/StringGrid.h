@@ -132,34 +132,41 @@ class TMStringGrid : public TMDrawGrid {
   QUndoStack* UndoStack() const;
   void SetUndoStack(QUndoStack* Stack);
   // Runs Change and records, as ONE command, what it did to Block (texts,
-  // objects, merged areas meeting it), the current cell, selection and
-  // counts. Without a stack it just runs Change.
+  // objects, cell formats, merged areas meeting it, the formats of its rows
+  // and columns), the current cell, selection and counts. Format changes
+  // record nothing by themselves, as text writes do; run them in here to
+  // record them, alone or with the texts they come with. Without a stack it
+  // just runs Change.
   void RecordBlockChange(const QString& ActionText, const TGridRect& Block,
                          const std::function<void()>& Change);
 
-  // The whole grid (counts, fixed counts, sizes, texts, merged areas) in the
-  // versioned grid file format described in saving/GridFile.cpp. Objects
-  // are not saved. A damaged file, or one of a newer version, raises
-  // EReadError and leaves the grid as it was; a device that cannot be read
-  // or written raises EReadError or EWriteError.
+  // The whole grid (counts, fixed counts, sizes, texts, merged areas, cell,
+  // row and column formats) in the versioned grid file format described in
+  // saving/GridFile.cpp. Objects are not saved. A damaged file, or one of a
+  // newer version, raises EReadError and leaves the grid as it was; a
+  // device that cannot be read or written raises EReadError or EWriteError.
   void SaveToStream(QIODevice& Device);
   void LoadFromStream(QIODevice& Device);
   void SaveToFile(const QString& FileName);
   void LoadFromFile(const QString& FileName);
 
   // The clipboard. A block travels as tab-separated text and as an HTML
-  // table in which each merged area is one spanning cell; an area reaching
-  // out of a copied block is copied clipped, with its text. Without a block
-  // the selection is copied, widened to the merged areas it meets.
+  // table in which each merged area is one spanning cell and each cell
+  // carries the format it shows as inline styles; an area reaching out of a
+  // copied block is copied clipped, with its text and format. Without a
+  // block the selection is copied, widened to the merged areas it meets.
   void CopyToClipboard();
   void CopyToClipboard(const TGridRect& Block);
-  // Copies the selection, then empties its texts as one undo step.
+  // Copies the selection, then empties its texts and clears its cells'
+  // formats as one undo step.
   void CutToClipboard();
   // Empties the texts of the selection, widened to the merged areas it
   // meets, as one undo step.
   void ClearSelectedTexts();
   // Pastes at the selection's top-left cell as one undo step: the areas
-  // meeting the target are split first, the pasted areas merged. Clipped at
+  // meeting the target are split first, the pasted areas merged. A block
+  // read from HTML or copied from a grid gives each cell its format (the
+  // target's formats go); tab-separated text keeps the target's. Clipped at
   // the grid's edges unless PasteGrowsGrid. False, with LastPasteError
   // saying why, when the clipboard holds nothing that reads as cells.
   bool PasteFromClipboard();
@@ -176,6 +183,11 @@ class TMStringGrid : public TMDrawGrid {
   // copy, cut, paste, undo and redo keys.
   bool SpreadsheetKeys() const { return FSpreadsheetKeys; }
   void SetSpreadsheetKeys(bool Value) { FSpreadsheetKeys = Value; }
+
+  // The component stream: the draw grid's properties, then "CellFormats"
+  // when the grid has formats (or, with an ancestor, other ones), read whole
+  // before any cell's format changes.
+  void DefineProperties(Platform::TFiler& Filer) override;
 
   // Cell formats. A cell's own format overlays its row's, which overlays
   // its column's; a merged area has the format of its top-left cell, set
@@ -227,6 +239,7 @@ class TMStringGrid : public TMDrawGrid {
   friend class TGridSnapshot;
   friend class TUnrecordedScope;
   friend class TGridFileContents;
+  friend class TSavedFormats;
 
   // ---- Cell storage ------------------------------------------------------
   void InitStorage();
@@ -316,9 +329,10 @@ class TMStringGrid : public TMDrawGrid {
   // a paint, which shows the change anyway.
   void ShowChangedCells();
   void InvalidateShownText(int ACol, int ARow);
-  // The clipboard's pieces: the writing of a pasted block into Target,
-  // emptying the texts of a block.
+  // The clipboard's pieces: the writing of a pasted block into Target, the
+  // formats it carries among it, emptying the texts of a block.
   void PlaceCellBlock(const TCellBlock& Block, const TGridRect& Target);
+  void PlaceCellFormats(const TCellBlock& Block, const TGridRect& Target);
   void ClearTexts(const TGridRect& Block);
   // Whether the event is a clipboard or undo key the grid takes, carrying
   // it out when Run.

@@ -1,9 +1,11 @@
-// The block of cells and the clipboard object that carries it in both
-// formats.
+// The block of cells, the list that gathers its distinct formats, and the
+// clipboard object that carries it in both forms.
 
 #include "mgrids/CellBlock.h"
 
 #include <QMimeData>
+
+#include <limits>
 
 namespace MGrids {
 
@@ -15,6 +17,22 @@ TCellBlock TCellBlock::OfSize(int ColCount, int RowCount) {
   Block.Texts.resize(Cells);
   Block.Aligns.assign(Cells, TO_EDITCONTROL);
   return Block;
+}
+
+const TCellFormat& TCellBlock::Format(int ACol, int ARow) const {
+  static const TCellFormat None;
+  return CarriesFormats() ? Formats[FormatPlaces[Index(ACol, ARow)]] : None;
+}
+
+TCellFormatList::TCellFormatList() : FFormats(1) { FPlaces.insert(TCellFormat{}, 0); }
+
+int TCellFormatList::Place(const TCellFormat& Format) {
+  if (const auto Found = FPlaces.constFind(Format); Found != FPlaces.cend()) return *Found;
+  if (FFormats.size() > std::numeric_limits<std::uint16_t>::max()) return -1;
+  const auto Place = static_cast<std::uint16_t>(FFormats.size());
+  FFormats.push_back(Format);
+  FPlaces.insert(Format, Place);
+  return Place;
 }
 
 std::unique_ptr<QMimeData> CellBlockToMimeData(const TCellBlock& Block) {

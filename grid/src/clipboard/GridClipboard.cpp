@@ -1,7 +1,10 @@
 // Copying blocks of a string grid to the clipboard and pasting them back,
-// merged areas included. Pasting writes the cell store and the registry
-// directly and repaints once: a cell write or a merge each repaint at once,
-// which a block of a hundred thousand cells cannot afford.
+// merged areas and formats included. Pasting writes the cell store, the
+// format store and the registry directly and repaints once: a cell write or
+// a merge each repaint at once, which a block of a hundred thousand cells
+// cannot afford.
+
+#include "formats/FormatStore.h"
 
 #include "mgrids/AreaRules.h"
 #include "mgrids/CellBlock.h"
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 
 namespace MGrids {
 
@@ -25,10 +29,21 @@ TGridRect InsideCells(const TGridRect& Block, int ColCount, int RowCount) {
   return Intersection(Block, {0, 0, ColCount - 1, RowCount - 1});
 }
 
+// Formats a grid can hold, and a place in them for every cell, or none.
+bool FormatsWellFormed(const TCellBlock& Block, std::size_t Cells) {
+  if (!Block.CarriesFormats()) return true;
+  return Block.FormatPlaces.size() == Cells &&
+         std::all_of(Block.FormatPlaces.begin(), Block.FormatPlaces.end(),
+                     [&](std::uint16_t Place) { return Place < Block.Formats.size(); }) &&
+         std::all_of(Block.Formats.begin(), Block.Formats.end(),
+                     [](const TCellFormat& Format) { return FormatProblem(Format).isEmpty(); });
+}
+
 // Texts and alignments for every cell, areas disjoint and inside the block.
 bool IsWellFormed(const TCellBlock& Block) {
   const std::size_t Cells = std::size_t(Block.ColCount) * std::size_t(Block.RowCount);
-  if (Block.ColCount < 0 || Block.RowCount < 0 || Block.Texts.size() != Cells || Block.Aligns.size() != Cells)
+  if (Block.ColCount < 0 || Block.RowCount < 0 || Block.Texts.size() != Cells ||
+      Block.Aligns.size() != Cells || !FormatsWellFormed(Block, Cells))
     return false;
   const TGridRect Whole{0, 0, Block.ColCount - 1, Block.RowCount - 1};
   return std::all_of(Block.Areas.begin(), Block.Areas.end(),
@@ -36,6 +51,15 @@ bool IsWellFormed(const TCellBlock& Block) {
                        return !IsEmptyBlock(Area) && Intersection(Area, Whole) == Area;
                      }) &&
          AreasDisjoint(Block.Areas);
+}
+
+bool HasAnyFormat(const TCellBlock& Block) {
+  return std::any_of(Block.FormatPlaces.begin(), Block.FormatPlaces.end(),
+                     [&](std::uint16_t Place) { return !Block.Formats[Place].IsEmpty(); });
+}
+
+TFormatStore::TIdChange AllTo(TFormatId Id) {
+  return [Id](TFormatId) { return Id; };
 }
 
 }  // namespace
@@ -51,6 +75,8 @@ TCellBlock TMStringGrid::CellBlockOf(const TGridRect& Requested) {
   // An area is copied as far as it lies in the block, its text at the first
   // cell of that part; the texts hidden under it are not copied.
   std::vector<bool> Covered(Result.Texts.size());
+  // Where each area's part begins in the block, and the area's own corner.
+  std::vector<std::pair<TGridCoord, TGridCoord>> AreaParts;
   for (int Index = 0; Index < FMergedObjects->Count(); ++Index) {
     const TMergedCellsItem& Item = *FMergedObjects->ItemAt(Index);
     const TGridRect Area = Item.FMergedGridRect;
@@ -68,6 +94,7 @@ TCellBlock TMStringGrid::CellBlockOf(const TGridRect& Requested) {
     TTextAlign Align = Item.FTextAlign;
     if (OnTextAlignChange) OnTextAlignChange(this, Area.Left, Area.Top, Align);
     Result.Align(Relative.Left, Relative.Top) = Align;
+    AreaParts.push_back({Relative.TopLeft(), Area.TopLeft()});
     if (Relative.Right > Relative.Left || Relative.Bottom > Relative.Top) Result.Areas.push_back(Relative);
   }
   // Cells outside areas have an alignment only when the application gives
@@ -77,6 +104,33 @@ TCellBlock TMStringGrid::CellBlockOf(const TGridRect& Requested) {
       for (int Col = 0; Col < Result.ColCount; ++Col)
         if (!Covered[std::size_t(Row) * Result.ColCount + Col])
           OnTextAlignChange(this, Block.Left + Col, Block.Top + Row, Result.Align(Col, Row));
+
+  // Each cell carries the format it shows, an area's part the area's at its
+  // first cell; the cells an area covers carry none, as they carry no text.
+  Result.FormatPlaces.assign(Result.Texts.size(), 0);
+  if (FFormats) {
+    TCellFormatList Formats;
+    // Cells that show the same formats of their own, row and column share
+    // one key, so each is looked up once.
+    std::unordered_map<std::uint64_t, int> Places;
+    const auto PlaceOf = [&](TGridCoord Cell) {
+      const std::uint64_t Key = FFormats->EffectiveKey(Cell.X, Cell.Y);
+      const auto [Found, Added] = Places.try_emplace(Key, 0);
+      // Beyond the formats a block names, a cell goes without its own.
+      if (Added) Found->second = std::max(Formats.Place(FFormats->Effective(Key)), 0);
+      return static_cast<std::uint16_t>(Found->second);
+    };
+    for (int Row = 0; Row < Result.RowCount; ++Row)
+      for (int Col = 0; Col < Result.ColCount; ++Col)
+        if (!Covered[std::size_t(Row) * Result.ColCount + Col])
+          Result.FormatPlaces[std::size_t(Row) * Result.ColCount + Col] =
+              PlaceOf({Block.Left + Col, Block.Top + Row});
+    for (const auto& [Part, Corner] : AreaParts)
+      Result.FormatPlaces[std::size_t(Part.Y) * Result.ColCount + Part.X] = PlaceOf(Corner);
+    Result.Formats = Formats.Take();
+  } else {
+    Result.Formats.emplace_back();
+  }
   return Result;
 }
 
@@ -94,7 +148,13 @@ void TMStringGrid::CopyToClipboard() { CopyToClipboard(WithWholeAreas(*FMergedOb
 void TMStringGrid::CutToClipboard() {
   const TGridRect Block = WithWholeAreas(*FMergedObjects, Selection());
   CopyToClipboard(Block);
-  RecordBlockChange(tr("Cut"), Block, [this, Block] { ClearTexts(Block); });
+  // The block leaves with its formats as with its texts.
+  RecordBlockChange(tr("Cut"), Block, [this, Block] {
+    ClearTexts(Block);
+    const TGridRect Inside = InsideCells(Block, FColCount, FRowCount);
+    if (!IsEmptyBlock(Inside))
+      ClearCellFormats(QRect(QPoint(Inside.Left, Inside.Top), QPoint(Inside.Right, Inside.Bottom)));
+  });
 }
 
 void TMStringGrid::ClearSelectedTexts() {
@@ -147,6 +207,17 @@ bool TMStringGrid::PasteCellBlock(const TCellBlock& Block, TGridCoord At) {
     FLastPasteError = QStringLiteral("There are no cells to paste");
     return false;
   }
+  // The formats go into the table first, so that a table too full for them
+  // refuses the paste before anything changes.
+  if (Block.CarriesFormats() && (FFormats || HasAnyFormat(Block))) {
+    try {
+      TFormatTable& Table = FormatStore().Table();
+      for (const TCellFormat& Format : Block.Formats) Table.Intern(Format);
+    } catch (const EInvalidGridOperation& Error) {
+      FLastPasteError = Error.Message();
+      return false;
+    }
+  }
   FLastPasteError.clear();
   // Far out, a block is cut where the coordinates end.
   const auto EdgeOf = [](int Start, int Count) {
@@ -160,6 +231,33 @@ bool TMStringGrid::PasteCellBlock(const TCellBlock& Block, TGridCoord At) {
     PlaceCellBlock(Block, Target);
   });
   return true;
+}
+
+void TMStringGrid::PlaceCellFormats(const TCellBlock& Block, const TGridRect& Target) {
+  if (!Block.CarriesFormats() || (!FFormats && !HasAnyFormat(Block))) return;
+  TFormatStore& Store = FormatStore();
+  std::vector<TFormatId> Ids;
+  for (const TCellFormat& Format : Block.Formats) Ids.push_back(Store.Table().Intern(Format));
+  bool Changed = Store.ChangeCells(Target, AllTo(0));
+  const int Width = Target.Right - Target.Left + 1;
+  const auto RowPlaces = [&](int Row) {
+    return Block.FormatPlaces.begin() +
+           static_cast<std::ptrdiff_t>(std::size_t(Row - Target.Top) * Block.ColCount);
+  };
+  // Rows of the same formats are set as one block, a run of cells of one
+  // format at a time.
+  for (int Top = Target.Top, Bottom = Top; Top <= Target.Bottom; Top = ++Bottom) {
+    const auto Places = RowPlaces(Top);
+    while (Bottom < Target.Bottom && std::equal(Places, Places + Width, RowPlaces(Bottom + 1))) ++Bottom;
+    for (int Start = 0, End = 0; Start < Width; Start = End) {
+      while (End < Width && Places[End] == Places[Start]) ++End;
+      if (Places[Start] != 0)
+        Changed = Store.ChangeCells({Target.Left + Start, Top, Target.Left + End - 1, Bottom},
+                                    AllTo(Ids[Places[Start]])) ||
+                  Changed;
+    }
+  }
+  if (Changed) FormatsChanged(Target);
 }
 
 void TMStringGrid::PlaceCellBlock(const TCellBlock& Block, const TGridRect& Target) {
@@ -193,6 +291,7 @@ void TMStringGrid::PlaceCellBlock(const TCellBlock& Block, const TGridRect& Targ
     AreasChanged = true;
   }
 
+  PlaceCellFormats(Block, Target);
   Invalidate();
   // The current cell may show a pasted text, or an area split or merged
   // around it.

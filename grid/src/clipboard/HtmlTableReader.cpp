@@ -4,7 +4,11 @@
 // text, not a validating parser: whatever the input, it ends after one pass
 // over it and allocates no more than MaxPastedCells allows.
 
+#include "clipboard/CellCss.h"
+
 #include "mgrids/CellBlock.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -29,6 +33,8 @@ struct TTableCell {
   int RowSpan = 1;
   QString Text;
   TTextAlign Align = TO_EDITCONTROL;
+  // Its format's place in the reader's list of formats.
+  int FormatPlace = 0;
 };
 
 bool IsSpace(QChar Ch) { return Ch == u' ' || Ch == u'\t' || Ch == u'\n' || Ch == u'\r' || Ch == u'\f'; }
@@ -91,36 +97,20 @@ QString StyleValue(const QString& Attributes, QLatin1String Property) {
   return {};
 }
 
-// 0 left, 1 centre, 2 right; -1 when not given.
-int HorizontalOf(const QString& Value) {
-  if (Value == u"center" || Value == u"middle") return 1;
-  if (Value == u"right" || Value == u"end") return 2;
-  if (Value == u"left" || Value == u"start" || Value == u"justify") return 0;
-  return -1;
+// The box position a format's alignment gives a text, the axes it does not
+// set at the top and the left; none when it sets neither.
+TTextAlign AlignOf(const TCellFormat& Format) {
+  if (!Format.HorizontalAlignment && !Format.VerticalAlignment) return TO_EDITCONTROL;
+  const Qt::Alignment H = Format.HorizontalAlignment.value_or(Qt::AlignLeft);
+  const Qt::Alignment V = Format.VerticalAlignment.value_or(Qt::AlignTop);
+  const int Col = H == Qt::AlignLeft ? 0 : (H == Qt::AlignHCenter ? 1 : 2);
+  const int Row = V == Qt::AlignTop ? 0 : (V == Qt::AlignVCenter ? 1 : 2);
+  return static_cast<TTextAlign>(3 * Row + Col);
 }
 
-// 0 top, 1 middle, 2 bottom; -1 when not given.
-int VerticalOf(const QString& Value) {
-  if (Value == u"middle" || Value == u"center") return 1;
-  if (Value == u"bottom" || Value == u"baseline") return 2;
-  if (Value == u"top" || Value == u"text-top") return 0;
-  return -1;
-}
-
-// The alignment a cell's style or attributes ask for, those of its row
-// standing in for what the cell does not say.
-TTextAlign AlignOf(const QString& CellAttributes, const QString& RowAttributes) {
-  auto Ask = [](const QString& Attributes, QLatin1String StyleProperty, QLatin1String Attribute, auto Of) {
-    int Value = Of(StyleValue(Attributes, StyleProperty));
-    if (Value < 0) Value = Of(AttributeValue(Attributes, Attribute).value_or(QString()).trimmed().toLower());
-    return Value;
-  };
-  int H = Ask(CellAttributes, QLatin1String("text-align"), QLatin1String("align"), HorizontalOf);
-  if (H < 0) H = Ask(RowAttributes, QLatin1String("text-align"), QLatin1String("align"), HorizontalOf);
-  int V = Ask(CellAttributes, QLatin1String("vertical-align"), QLatin1String("valign"), VerticalOf);
-  if (V < 0) V = Ask(RowAttributes, QLatin1String("vertical-align"), QLatin1String("valign"), VerticalOf);
-  if (H < 0 && V < 0) return TO_EDITCONTROL;
-  return static_cast<TTextAlign>(3 * std::max(V, 0) + std::max(H, 0));
+template <typename T>
+void SetWhenRead(std::optional<T>& Field, const std::optional<T>& Read) {
+  if (Read) Field = Read;
 }
 
 QString NamedEntity(const QString& Name) {
@@ -158,6 +148,91 @@ QString NumericEntity(QStringView Digits, bool Hex) {
   if (!Valid || Code == 0 || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) Code = 0xFFFD;
   return QString::fromUcs4(&Code, 1);
 }
+
+// What the character reference at the start of Raw stands for, and how many
+// characters it takes; nothing when Raw starts with no reference.
+std::pair<QString, qsizetype> DecodeReference(QStringView Raw) {
+  constexpr qsizetype LongestReference = 32;
+  const qsizetype Semicolon = Raw.left(LongestReference).indexOf(u';');
+  if (Semicolon <= 1) return {};
+  const QStringView Body = Raw.mid(1, Semicolon - 1);
+  QString Decoded;
+  if (Body.startsWith(u'#')) {
+    const bool Hex = Body.size() > 1 && (Body[1] == u'x' || Body[1] == u'X');
+    Decoded = NumericEntity(Body.mid(Hex ? 2 : 1), Hex);
+  } else {
+    Decoded = NamedEntity(Body.toString());
+  }
+  if (Decoded.isEmpty()) return {};
+  return {Decoded, Semicolon + 1};
+}
+
+// An attribute's value with its references decoded.
+QString Decoded(const QString& Value) {
+  if (!Value.contains(u'&')) return Value;
+  QString Out;
+  for (qsizetype I = 0; I < Value.size();) {
+    const auto [Text, Taken] =
+        Value[I] == u'&' ? DecodeReference(QStringView(Value).mid(I)) : std::pair<QString, qsizetype>{};
+    Out += Taken > 0 ? Text : QString(Value[I]);
+    I += Taken > 0 ? Taken : 1;
+  }
+  return Out;
+}
+
+// The format that the presentational attributes of a row or cell give.
+void ReadFormatAttributes(const QString& Attributes, TCellFormat& Format) {
+  const auto Value = [&](const char* Name) {
+    return Decoded(AttributeValue(Attributes, QLatin1String(Name)).value_or(QString())).trimmed().toLower();
+  };
+  if (const QColor Fill = CssColor(Value("bgcolor")); Fill.isValid()) Format.FillColor = Fill;
+  SetWhenRead(Format.HorizontalAlignment, CssHorizontalAlignment(Value("align")));
+  SetWhenRead(Format.VerticalAlignment, CssVerticalAlignment(Value("valign")));
+}
+
+// The rules of a style sheet that name cells and rows by their element or
+// a class: "td", "th", "tr", ".name", "td.name" and the like.
+class TStyleRules {
+ public:
+  void Add(QStringView Sheet) {
+    QString Text = Sheet.toString();
+    // Comments go; the markers that hide a sheet from old browsers are no
+    // part of a rule.
+    for (qsizetype Start = Text.indexOf(QLatin1String("/*")); Start >= 0;
+         Start = Text.indexOf(QLatin1String("/*"))) {
+      const qsizetype End = Text.indexOf(QLatin1String("*/"), Start + 2);
+      Text.remove(Start, End < 0 ? Text.size() - Start : End + 2 - Start);
+    }
+    Text.remove(QLatin1String("<!--")).remove(QLatin1String("-->"));
+    for (const QString& Rule : Text.split(u'}')) {
+      const qsizetype Open = Rule.indexOf(u'{');
+      if (Open < 0) continue;
+      const QString Declarations = Rule.mid(Open + 1);
+      for (const QString& Selector : Rule.left(Open).split(u',')) {
+        const QString Name = Selector.trimmed().toLower();
+        const qsizetype Dot = Name.indexOf(u'.');
+        const QString Element = Dot < 0 ? Name : Name.left(Dot);
+        if (Element != u"" && Element != u"td" && Element != u"th" && Element != u"tr") continue;
+        const QString Class = Dot < 0 ? QString() : Name.mid(Dot + 1);
+        // Rules for a class only from the element it names, or from any.
+        FRules[{Element, Class}] += Declarations + u';';
+      }
+    }
+  }
+
+  // The declarations for an element of the given classes, those naming
+  // only the element first, as the more specific ones win.
+  QString For(const QString& Element, const QString& Classes) const {
+    if (FRules.isEmpty()) return {};
+    QString Css = FRules.value({Element, QString()});
+    for (const QString& Class : Classes.toLower().split(u' ', Qt::SkipEmptyParts))
+      Css += FRules.value({QString(), Class}) + FRules.value({Element, Class});
+    return Css;
+  }
+
+ private:
+  QHash<std::pair<QString, QString>, QString> FRules;
+};
 
 class THtmlTableReader {
  public:
@@ -226,11 +301,14 @@ class THtmlTableReader {
     return Tag;
   }
 
-  // The contents of these elements are no text of the page.
+  // The contents of these elements are no text of the page; a style
+  // sheet's rules may give cells their formats.
   void SkipRawText(const QString& Name) {
-    if (Name != u"script" && Name != u"style" && Name != u"title" && Name != u"head") return;
+    if (Name != u"script" && Name != u"style" && Name != u"title") return;
     const qsizetype End = FHtml.indexOf(QStringLiteral("</") + Name, FPos, Qt::CaseInsensitive);
-    FPos = End < 0 ? FHtml.size() : End;
+    const qsizetype ContentEnd = End < 0 ? FHtml.size() : End;
+    if (Name == u"style") FStyleRules.Add(QStringView(FHtml).mid(FPos, ContentEnd - FPos));
+    FPos = ContentEnd;
   }
 
   void HandleTag(const TTag& Tag) {
@@ -244,7 +322,7 @@ class THtmlTableReader {
       if (!Tag.Closing) OpenRow(Tag.Attributes);
     } else if (Name == u"td" || Name == u"th") {
       CloseCell();
-      if (!Tag.Closing) OpenCell(Tag.Attributes);
+      if (!Tag.Closing) OpenCell(Tag);
     } else if (Name == u"thead" || Name == u"tbody" || Name == u"tfoot" || Name == u"caption" ||
                Name == u"colgroup") {
       CloseCell();
@@ -266,7 +344,29 @@ class THtmlTableReader {
     }
   }
 
+  // Phrase tags inside a cell give it their format: a cell has one, so a
+  // word in bold makes the cell bold.
+  void ReadPhraseTag(const TTag& Tag) {
+    const QString& Name = Tag.Name;
+    if (Name == u"b" || Name == u"strong") FCellFormat.Bold = true;
+    if (Name == u"i" || Name == u"em") FCellFormat.Italic = true;
+    if (Name == u"u") FCellFormat.Underline = true;
+    if (Name == u"s" || Name == u"strike" || Name == u"del") FCellFormat.StrikeOut = true;
+    if (Name == u"font") {
+      const QColor Color =
+          CssColor(Decoded(AttributeValue(Tag.Attributes, QLatin1String("color")).value_or(QString())));
+      if (Color.isValid()) FCellFormat.TextColor = Color;
+      ReadCellCss(QStringLiteral("font-family:") +
+                      Decoded(AttributeValue(Tag.Attributes, QLatin1String("face")).value_or(QString())),
+                  FCellFormat);
+    }
+    if (Name == u"font" || Name == u"span")
+      ReadCellCss(Decoded(AttributeValue(Tag.Attributes, QLatin1String("style")).value_or(QString())),
+                  FCellFormat);
+  }
+
   void HandleTextTag(const TTag& Tag) {
+    if (!Tag.Closing) ReadPhraseTag(Tag);
     static const QLatin1String Blocks[] = {
         QLatin1String("p"),  QLatin1String("div"), QLatin1String("li"),         QLatin1String("h1"),
         QLatin1String("h2"), QLatin1String("h3"),  QLatin1String("h4"),         QLatin1String("h5"),
@@ -311,22 +411,45 @@ class THtmlTableReader {
   void OpenRow(const QString& Attributes) {
     ++FRowCount;
     FRowOpen = true;
-    FRowAttributes = Attributes;
+    FRowFormat = {};
+    ReadElementFormat(Attributes, QStringLiteral("tr"), FRowFormat);
   }
 
-  void OpenCell(const QString& Attributes) {
+  // What an element's attributes, the rules for it and its classes, and its
+  // inline style give, each over the one before, laid onto Format.
+  void ReadElementFormat(const QString& Attributes, const QString& Element, TCellFormat& Format) const {
+    ReadFormatAttributes(Attributes, Format);
+    const auto Value = [&](const char* Name) {
+      return Decoded(AttributeValue(Attributes, QLatin1String(Name)).value_or(QString()));
+    };
+    ReadCellCss(FStyleRules.For(Element, Value("class")), Format);
+    ReadCellCss(Value("style"), Format);
+  }
+
+  void OpenCell(const TTag& Tag) {
+    const QString& Attributes = Tag.Attributes;
     if (!FRowOpen) OpenRow({});
     FCell.emplace();
     FCell->Row = FRowCount - 1;
     FCell->ColSpan = SpanValue(Attributes, QLatin1String("colspan"), MostColSpan);
     FCell->RowSpan = SpanValue(Attributes, QLatin1String("rowspan"), MostRowSpan);
-    FCell->Align = AlignOf(Attributes, FRowAttributes);
+    FCellFormat = FRowFormat;
+    ReadElementFormat(Attributes, Tag.Name, FCellFormat);
+    FCell->Align = AlignOf(FCellFormat);
     FPendingSpace = false;
     FCellKeepsSpaces = FKeepSpaces || StyleValue(Attributes, QLatin1String("white-space")).startsWith(u"pre");
   }
 
   void CloseCell() {
     if (!FCell) return;
+    // A merged area keeps its alignment as the area's own; the grid holds
+    // a format's alignment only for cells that hold none.
+    if (FCell->ColSpan > 1 || FCell->RowSpan > 1) {
+      FCellFormat.HorizontalAlignment.reset();
+      FCellFormat.VerticalAlignment.reset();
+    }
+    FCell->FormatPlace = FFormats.Place(FCellFormat);
+    if (FCell->FormatPlace < 0) FTooManyFormats = true;
     if (!FCellKeepsSpaces)
       while (FCell->Text.endsWith(u'\n')) FCell->Text.chop(1);
     FCells.push_back(std::move(*FCell));
@@ -368,24 +491,13 @@ class THtmlTableReader {
 
   // Decodes the reference at the start of Raw; returns how much it took.
   qsizetype AddEntity(QStringView Raw) {
-    constexpr qsizetype LongestReference = 32;
-    const qsizetype Semicolon = Raw.left(LongestReference).indexOf(u';');
-    QString Decoded;
-    if (Semicolon > 1) {
-      const QStringView Body = Raw.mid(1, Semicolon - 1);
-      if (Body.startsWith(u'#')) {
-        const bool Hex = Body.size() > 1 && (Body[1] == u'x' || Body[1] == u'X');
-        Decoded = NumericEntity(Body.mid(Hex ? 2 : 1), Hex);
-      } else {
-        Decoded = NamedEntity(Body.toString());
-      }
-    }
-    if (Decoded.isEmpty()) {
+    const auto [Text, Taken] = DecodeReference(Raw);
+    if (Taken == 0) {
       AddVisible(u"&");
       return 1;
     }
-    AddVisible(Decoded);
-    return Semicolon + 1;
+    AddVisible(Text);
+    return Taken;
   }
 
   // Places the cells as the table model does: each in the first column of
@@ -399,6 +511,10 @@ class THtmlTableReader {
     }
     if (FCells.empty()) {
       Result.Error = QStringLiteral("The table has no cells");
+      return Result;
+    }
+    if (FTooManyFormats) {
+      Result.Error = QStringLiteral("The table has more distinct cell formats than a grid holds");
       return Result;
     }
     if (FRowCount > MaxPastedCells) {
@@ -431,10 +547,14 @@ class THtmlTableReader {
       Col += Span;
     }
     Result.Block = TCellBlock::OfSize(static_cast<int>(BusyUntil.size()), FRowCount);
+    Result.Block.Formats = FFormats.Take();
+    Result.Block.FormatPlaces.assign(Result.Block.Texts.size(), 0);
     for (std::size_t I = 0; I < FCells.size(); ++I) {
       const TGridRect& Rect = Placed[I];
       Result.Block.Text(Rect.Left, Rect.Top) = std::move(FCells[I].Text);
       Result.Block.Align(Rect.Left, Rect.Top) = FCells[I].Align;
+      Result.Block.FormatPlaces[std::size_t(Rect.Top) * Result.Block.ColCount + Rect.Left] =
+          static_cast<std::uint16_t>(FCells[I].FormatPlace);
       if (Rect.Right > Rect.Left || Rect.Bottom > Rect.Top) Result.Block.Areas.push_back(Rect);
     }
     Result.Ok = true;
@@ -450,7 +570,12 @@ class THtmlTableReader {
   bool FKeepSpaces = false;
   bool FCellKeepsSpaces = false;
   bool FRowOpen = false;
-  QString FRowAttributes;
+  TStyleRules FStyleRules;
+  TCellFormat FRowFormat;
+  // The format of the cell open, which its phrase tags still add to.
+  TCellFormat FCellFormat;
+  TCellFormatList FFormats;
+  bool FTooManyFormats = false;
   int FRowCount = 0;
   std::optional<TTableCell> FCell;
   bool FPendingSpace = false;

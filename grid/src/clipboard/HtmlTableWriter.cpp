@@ -1,6 +1,8 @@
 // A block of cells as an HTML table: a merged area is one cell spanning its
 // columns and rows, the cells it covers are left out as the table model
-// requires.
+// requires, and each cell's format is its inline style.
+
+#include "clipboard/CellCss.h"
 
 #include "mgrids/CellBlock.h"
 
@@ -12,7 +14,9 @@ namespace {
 constexpr int PlainCell = -1;
 constexpr int CoveredCell = -2;
 
-void AppendEscaped(QString& Out, const QString& Text) {
+// In an attribute's value a line break is a character reference; in a
+// cell's text it is a <br>.
+void AppendEscaped(QString& Out, const QString& Text, bool InAttribute = false) {
   for (qsizetype I = 0; I < Text.size(); ++I) {
     const QChar Ch = Text[I];
     switch (Ch.unicode()) {
@@ -30,10 +34,10 @@ void AppendEscaped(QString& Out, const QString& Text) {
         break;
       case u'\r':
         if (I + 1 < Text.size() && Text[I + 1] == u'\n') ++I;
-        Out += QStringLiteral("<br>");
+        Out += InAttribute ? QStringLiteral("&#10;") : QStringLiteral("<br>");
         break;
       case u'\n':
-        Out += QStringLiteral("<br>");
+        Out += InAttribute ? QStringLiteral("&#10;") : QStringLiteral("<br>");
         break;
       default:
         Out += Ch;
@@ -41,12 +45,21 @@ void AppendEscaped(QString& Out, const QString& Text) {
   }
 }
 
-QString AlignStyle(TTextAlign Align) {
-  if (Align == TO_EDITCONTROL) return {};
-  static const char* const Horizontal[] = {"left", "center", "right"};
-  static const char* const Vertical[] = {"top", "middle", "bottom"};
-  return QStringLiteral(" style=\"text-align:%1;vertical-align:%2\"")
-      .arg(QLatin1String(Horizontal[Align % 3]), QLatin1String(Vertical[Align / 3]));
+// The cell's format with the placement its text has: the axes its format
+// does not set are those of the alignment the grid holds for it, if any.
+void AppendStyle(QString& Out, const TCellBlock& Block, int Col, int Row) {
+  TCellFormat Shown = Block.Format(Col, Row);
+  if (const TTextAlign Align = Block.Align(Col, Row); Align != TO_EDITCONTROL) {
+    static constexpr Qt::AlignmentFlag Horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static constexpr Qt::AlignmentFlag Vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    if (!Shown.HorizontalAlignment) Shown.HorizontalAlignment = Horizontal[Align % 3];
+    if (!Shown.VerticalAlignment) Shown.VerticalAlignment = Vertical[Align / 3];
+  }
+  const QString Css = CellFormatToCss(Shown);
+  if (Css.isEmpty()) return;
+  Out += QStringLiteral(" style=\"");
+  AppendEscaped(Out, Css, true);
+  Out += u'"';
 }
 
 // For each cell of the block: the index of the area that begins there, or
@@ -82,7 +95,7 @@ QString CellBlockToHtml(const TCellBlock& Block) {
         if (Area.Right > Area.Left) Out += QStringLiteral(" colspan=\"%1\"").arg(Area.Right - Area.Left + 1);
         if (Area.Bottom > Area.Top) Out += QStringLiteral(" rowspan=\"%1\"").arg(Area.Bottom - Area.Top + 1);
       }
-      Out += AlignStyle(Block.Align(Col, Row));
+      AppendStyle(Out, Block, Col, Row);
       Out += u'>';
       AppendEscaped(Out, Block.Text(Col, Row));
       Out += QStringLiteral("</td>");

@@ -156,4 +156,12 @@ void TFormatStore::ForFormattedCells(const std::function<void(const TGridRect&, 
   });
 }
 
+void TFormatStore::ForFormattedRows(const std::function<void(int, int, TFormatId)>& Visit) const {
+  FRows.ForStoredRuns(Visit);
+}
+
+void TFormatStore::ForFormattedCols(const std::function<void(int, int, TFormatId)>& Visit) const {
+  FCols.ForStoredRuns(Visit);
+}
+
 }  // namespace MGrids

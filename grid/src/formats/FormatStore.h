@@ -58,6 +58,10 @@ class TFormatStore {
   // Calls Visit(Left, Right, Top, Bottom, Id) for each block of cells of one
   // own format, rows that share their runs reported as one block.
   void ForFormattedCells(const std::function<void(const TGridRect&, TFormatId)>& Visit) const;
+  // Calls Visit(First, Last, Id) for each run of rows, or of columns, of one
+  // format of their own, in ascending order.
+  void ForFormattedRows(const std::function<void(int, int, TFormatId)>& Visit) const;
+  void ForFormattedCols(const std::function<void(int, int, TFormatId)>& Visit) const;
 
  private:
   using TLineRuns = TRunMap<TFormatId>;

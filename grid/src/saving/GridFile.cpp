@@ -1,10 +1,10 @@
 // Saving and loading a whole string grid.
 //
-// The grid file, format version 1. Every integer is little-endian.
+// The grid file, format version 2. Every integer is little-endian.
 //
 //   offset  size  field
 //   0       4     magic "MGSG"
-//   4       4     format version, unsigned (1)
+//   4       4     format version, unsigned (1 or 2)
 //   8       4     payload size N in bytes, unsigned
 //   12      4     CRC-32 of the payload (the polynomial of zlib and PNG)
 //   16      N     payload
@@ -21,13 +21,34 @@
 //                  and its text: the number of UTF-16 code units, then the
 //                  code units, 16 bits each
 //
-// Nothing follows the texts. Objects are not saved: they are the program's
-// own pointers. A reader refuses a version above the one it knows, and a
-// file whose header, size, checksum or contents are damaged, with EReadError;
-// it parses the whole payload before the grid changes, so a refused file
-// leaves the grid as it was. The payload's version stays 1 while the layout
-// above holds; a new field means a new version.
+// Version 2 adds the cell formats after the texts (saving/SavedFormats.h
+// describes them; integers as above, texts as the cell texts):
+//
+//   formats:       their count, then per format a mask of the fields it
+//                  sets (bit 0 bold, italic, underline, strike-out, font
+//                  family, point size, text colour, fill colour, the left,
+//                  top, right and bottom borders, horizontal and vertical
+//                  alignment, bit 14 wrapping) and the values of those
+//                  fields: a flag as 0 or 1, the family as a text, the size
+//                  as the 64 bits of a double and a colour as 16-bit red,
+//                  green, blue and alpha (each low half first), a border as
+//                  its line style (0 none .. 6 double) and colour, an
+//                  alignment as its Qt::Alignment value
+//   cell formats:  their count, then per block of cells of one format of
+//                  their own Left, Top, Right, Bottom and the format's
+//                  place in the list above from 1; row by row, left to right
+//   row formats:   their count, then per run of rows First, Last, format
+//   column formats: the same for columns
+//
+// Nothing follows the last section. A grid without formats is saved as
+// version 1, which readers from before formats read too. Objects are not
+// saved: they are the program's own pointers. A reader refuses a version
+// above the one it knows, and a file whose header, size, checksum or
+// contents are damaged, with EReadError; it parses the whole payload before
+// the grid changes, so a refused file leaves the grid as it was. A new field
+// means a new version.
 
+#include "saving/SavedFormats.h"
 #include "undo/GridSnapshot.h"
 
 #include "mgrids/AreaRules.h"
@@ -51,7 +72,9 @@ namespace MGrids {
 namespace {
 
 constexpr char Magic[4] = {'M', 'G', 'S', 'G'};
-constexpr std::uint32_t FormatVersion = 1;
+constexpr std::uint32_t FormatVersion = 2;
+// The version of files that hold no cell formats.
+constexpr std::uint32_t UnformattedVersion = 1;
 constexpr int HeaderSize = 16;
 // Large payloads are read in pieces, so a damaged size costs no more memory
 // than the bytes that really are there.
@@ -84,6 +107,15 @@ void AppendUInt32(QByteArray& Out, std::uint32_t Value) {
 
 void AppendInt32(QByteArray& Out, std::int32_t Value) {
   AppendUInt32(Out, static_cast<std::uint32_t>(Value));
+}
+
+void AppendText(QByteArray& Out, const QString& Text) {
+  AppendInt32(Out, static_cast<std::int32_t>(Text.size()));
+  for (const QChar Unit : Text) {
+    char Bytes[2];
+    qToLittleEndian(Unit.unicode(), Bytes);
+    Out.append(Bytes, 2);
+  }
 }
 
 // Takes values off the payload, refusing to read past its end.
@@ -129,6 +161,27 @@ class TPayloadReader {
   qsizetype FPosition = 0;
 };
 
+class TPayloadFormatWriter : public TFormatWriter {
+ public:
+  explicit TPayloadFormatWriter(QByteArray& Out) : FOut(Out) {}
+  void Int(std::int32_t Value) override { AppendInt32(FOut, Value); }
+  void Text(const QString& Value) override { AppendText(FOut, Value); }
+
+ private:
+  QByteArray& FOut;
+};
+
+class TPayloadFormatReader : public TFormatReader {
+ public:
+  explicit TPayloadFormatReader(TPayloadReader& In) : FIn(In) {}
+  std::int32_t Int() override { return FIn.Int(); }
+  QString Text() override { return FIn.Text(); }
+  [[noreturn]] void Damaged(const QString& Why) override { MGrids::Damaged(Why); }
+
+ private:
+  TPayloadReader& FIn;
+};
+
 struct TFileArea {
   TGridRect Rect;
   TTextAlign Align = TO_TOPLEFT;
@@ -147,7 +200,9 @@ struct TFileCell {
 class TGridFileContents {
  public:
   static TGridFileContents From(const TMStringGrid& Grid);
-  static TGridFileContents Parse(const QByteArray& Payload);
+  static TGridFileContents Parse(const QByteArray& Payload, std::uint32_t Version);
+  // The version the serialized payload has.
+  std::uint32_t Version() const { return FFormats.Empty() ? UnformattedVersion : FormatVersion; }
   QByteArray Serialize() const;
   void ApplyTo(TMStringGrid& Grid) const;
 
@@ -162,6 +217,7 @@ class TGridFileContents {
   std::vector<int> FRowHeights;
   std::vector<TFileArea> FAreas;
   std::vector<TFileCell> FCells;
+  TSavedFormats FFormats;
 };
 
 TGridFileContents TGridFileContents::From(const TMStringGrid& Grid) {
@@ -188,6 +244,7 @@ TGridFileContents TGridFileContents::From(const TMStringGrid& Grid) {
     });
     return 0;
   });
+  C.FFormats = TSavedFormats::Take(Grid, TSavedFormats::Everywhere);
   return C;
 }
 
@@ -209,17 +266,16 @@ QByteArray TGridFileContents::Serialize() const {
   for (const TFileCell& Cell : FCells) {
     AppendInt32(Out, Cell.Col);
     AppendInt32(Out, Cell.Row);
-    AppendInt32(Out, static_cast<std::int32_t>(Cell.Text.size()));
-    for (const QChar Unit : Cell.Text) {
-      char Bytes[2];
-      qToLittleEndian(Unit.unicode(), Bytes);
-      Out.append(Bytes, 2);
-    }
+    AppendText(Out, Cell.Text);
+  }
+  if (Version() >= FormatVersion) {
+    TPayloadFormatWriter Formats(Out);
+    FFormats.Write(Formats);
   }
   return Out;
 }
 
-TGridFileContents TGridFileContents::Parse(const QByteArray& Payload) {
+TGridFileContents TGridFileContents::Parse(const QByteArray& Payload, std::uint32_t Version) {
   constexpr int MaxInt = std::numeric_limits<int>::max();
   TPayloadReader R(Payload);
   TGridFileContents C;
@@ -260,7 +316,11 @@ TGridFileContents TGridFileContents::Parse(const QByteArray& Payload) {
     Cell.Text = R.Text();
     C.FCells.push_back(std::move(Cell));
   }
-  if (R.Remaining() != 0) Damaged(QStringLiteral("unexpected data after the texts"));
+  if (Version >= FormatVersion) {
+    TPayloadFormatReader Formats(R);
+    C.FFormats = TSavedFormats::Read(Formats);
+  }
+  if (R.Remaining() != 0) Damaged(QStringLiteral("unexpected data after the grid's contents"));
   return C;
 }
 
@@ -282,6 +342,8 @@ void TGridFileContents::ApplyTo(TMStringGrid& Grid) const {
     for (const int Col : Filled) Row.Put(Col, QString());
     return 0;
   });
+  // Emptied first, the format table has room for every format of the file.
+  Grid.ClearAllFormats();
   // Fixed counts first down to none, so that no count or area is refused
   // on the way to the new ones.
   Grid.SetFixedCols(0);
@@ -299,6 +361,7 @@ void TGridFileContents::ApplyTo(TMStringGrid& Grid) const {
     Grid.FMergedObjects->ItemAt(Grid.FMergedObjects->Count() - 1)->FTextAlign = Area.Align;
   }
   for (const TFileCell& Cell : FCells) Grid.RowStore(Cell.Row).Put(Cell.Col, Cell.Text);
+  FFormats.Restore(Grid);
   Grid.InvalidateAllCells();
   Q_EMIT Grid.mergedAreasChanged();
   if (EditorOpen) Grid.OpenEditor();
@@ -307,9 +370,10 @@ void TGridFileContents::ApplyTo(TMStringGrid& Grid) const {
 }
 
 void TMStringGrid::SaveToStream(QIODevice& Device) {
-  const QByteArray Payload = TGridFileContents::From(*this).Serialize();
+  const TGridFileContents Contents = TGridFileContents::From(*this);
+  const QByteArray Payload = Contents.Serialize();
   QByteArray File(Magic, sizeof Magic);
-  AppendUInt32(File, FormatVersion);
+  AppendUInt32(File, Contents.Version());
   AppendUInt32(File, static_cast<std::uint32_t>(Payload.size()));
   AppendUInt32(File, Crc32(Payload));
   File.append(Payload);
@@ -337,7 +401,7 @@ void TMStringGrid::LoadFromStream(QIODevice& Device) {
   }
   if (Crc32(Payload) != qFromLittleEndian<std::uint32_t>(Header.constData() + 12))
     Damaged(QStringLiteral("checksum mismatch"));
-  TGridFileContents::Parse(Payload).ApplyTo(*this);
+  TGridFileContents::Parse(Payload, Version).ApplyTo(*this);
 }
 
 void TMStringGrid::SaveToFile(const QString& FileName) {

@@ -98,9 +98,9 @@ void TMStringGrid::RecordBlockChange(const QString& ActionText, const TGridRect&
   // A typing session under way comes first, so that the steps keep the
   // order of the changes.
   FinishCellEditSession();
-  // The areas meeting Block may change; so may their texts, which live in
-  // the areas' top-left cells, perhaps outside Block.
-  RecordChange(*this, WithWholeAreas(*FMergedObjects, Block), TGridSnapshot::CellsAndAreas, Change,
+  // The areas meeting Block may change; so may their texts and formats,
+  // which live in the areas' top-left cells, perhaps outside Block.
+  RecordChange(*this, WithWholeAreas(*FMergedObjects, Block), TGridSnapshot::CellsFormatsAndAreas, Change,
                [&](TGridSnapshot Before, TGridSnapshot After) {
                  return new TSnapshotCommand(ActionText, *this, std::move(Before), std::move(After));
                });

@@ -47,10 +47,11 @@ TGridSnapshot TGridSnapshot::Take(const TMStringGrid& Grid, const TGridRect& Blo
         Snapshot.FAreas.push_back({Item.FMergedGridRect, Item.FTextAlign});
     }
   }
-  if (Parts == CellsAndAreas)
+  if (Parts != AreasOnly)
     ForStoredCells(*Grid.FData, Block, [&](int Col, int Row, const TStrItem& Item) {
       Snapshot.FCells.push_back({Col, Row, Item.FString, Item.FObject});
     });
+  if (Parts == CellsFormatsAndAreas) Snapshot.FFormats = TSavedFormats::Take(Grid, Block);
   return Snapshot;
 }
 
@@ -60,7 +61,8 @@ void TGridSnapshot::Restore(TMStringGrid& Grid) const {
   // beyond the counts of the other state.
   if (Grid.FColCount != FCounts.X) Grid.SetColCount(FCounts.X);
   if (Grid.FRowCount != FCounts.Y) Grid.SetRowCount(FCounts.Y);
-  if (FParts == CellsAndAreas) RestoreCells(Grid);
+  if (FParts != AreasOnly) RestoreCells(Grid);
+  if (FParts == CellsFormatsAndAreas) FFormats.Restore(Grid);
   RestoreAreas(Grid);
   RestorePosition(Grid);
   Grid.InvalidateAllCells();

@@ -2,6 +2,8 @@
 // What one recorded change can alter, taken before and after it, so that
 // undo and redo each put back exactly one of the two states.
 
+#include "saving/SavedFormats.h"
+
 #include "mgrids/StringGrid.h"
 
 #include <QUndoCommand>
@@ -13,9 +15,10 @@ namespace MGrids {
 
 class TGridSnapshot {
  public:
-  // Whether the texts and objects of the block are taken, or only the
-  // merged areas meeting it; the position and the counts always are.
-  enum TParts { AreasOnly, CellsAndAreas };
+  // What is taken besides the merged areas meeting the block, the position
+  // and the counts: the texts and objects of the block, and with them the
+  // formats of its cells, rows and columns.
+  enum TParts { AreasOnly, CellsAndAreas, CellsFormatsAndAreas };
 
   static TGridSnapshot Take(const TMStringGrid& Grid, const TGridRect& Block, TParts Parts);
   // Puts the state back in one batch: the cells are written to the store
@@ -50,6 +53,7 @@ class TGridSnapshot {
   std::vector<TArea> FAreas;
   // The cells of the block that hold a text or an object, row by row.
   std::vector<TCell> FCells;
+  TSavedFormats FFormats;
 };
 
 // Replaying a recorded state, and the changes made inside a recording, push
