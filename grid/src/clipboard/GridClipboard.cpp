@@ -58,10 +58,6 @@ bool HasAnyFormat(const TCellBlock& Block) {
                      [&](std::uint16_t Place) { return !Block.Formats[Place].IsEmpty(); });
 }
 
-TFormatStore::TIdChange AllTo(TFormatId Id) {
-  return [Id](TFormatId) { return Id; };
-}
-
 }  // namespace
 
 TCellBlock TMStringGrid::CellBlockOf(const TGridRect& Requested) {
@@ -238,7 +234,7 @@ void TMStringGrid::PlaceCellFormats(const TCellBlock& Block, const TGridRect& Ta
   TFormatStore& Store = FormatStore();
   std::vector<TFormatId> Ids;
   for (const TCellFormat& Format : Block.Formats) Ids.push_back(Store.Table().Intern(Format));
-  bool Changed = Store.ChangeCells(Target, AllTo(0));
+  bool Changed = Store.ChangeCells(Target, TFormatStore::AllTo(0));
   const int Width = Target.Right - Target.Left + 1;
   const auto RowPlaces = [&](int Row) {
     return Block.FormatPlaces.begin() +
@@ -253,7 +249,7 @@ void TMStringGrid::PlaceCellFormats(const TCellBlock& Block, const TGridRect& Ta
       while (End < Width && Places[End] == Places[Start]) ++End;
       if (Places[Start] != 0)
         Changed = Store.ChangeCells({Target.Left + Start, Top, Target.Left + End - 1, Bottom},
-                                    AllTo(Ids[Places[Start]])) ||
+                                    TFormatStore::AllTo(Ids[Places[Start]])) ||
                   Changed;
     }
   }

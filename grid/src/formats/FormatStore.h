@@ -21,6 +21,10 @@ class TFormatStore {
  public:
   // Turns the id a cell, row or column has into the one it gets.
   using TIdChange = std::function<TFormatId(TFormatId)>;
+  // The change that gives everything it reaches the format Id.
+  static TIdChange AllTo(TFormatId Id) {
+    return [Id](TFormatId) { return Id; };
+  }
 
   TFormatTable& Table() { return FTable; }
   const TFormatTable& Table() const { return FTable; }

@@ -48,10 +48,6 @@ std::vector<TCells> JoinEqualRows(const std::vector<TCells>& Cells) {
   return Joined;
 }
 
-TFormatStore::TIdChange AllTo(TFormatId Id) {
-  return [Id](TFormatId) { return Id; };
-}
-
 }  // namespace
 
 TSavedFormats TSavedFormats::Take(const TMStringGrid& Grid, const TGridRect& Region) {
@@ -90,12 +86,12 @@ void TSavedFormats::Restore(TMStringGrid& Grid) const {
   // the restore before it begins.
   std::vector<TFormatId> Ids{0};
   for (const TCellFormat& Format : FFormats) Ids.push_back(Store.Table().Intern(Format));
-  Store.ChangeCells(FRegion, AllTo(0));
-  for (const TCells& Cells : FCells) Store.ChangeCells(Cells.Block, AllTo(Ids[Cells.Format]));
-  Store.ChangeRows(FRegion.Top, FRegion.Bottom, AllTo(0));
-  for (const TLines& Row : FRows) Store.ChangeRows(Row.First, Row.Last, AllTo(Ids[Row.Format]));
-  Store.ChangeCols(FRegion.Left, FRegion.Right, AllTo(0));
-  for (const TLines& Col : FCols) Store.ChangeCols(Col.First, Col.Last, AllTo(Ids[Col.Format]));
+  Store.ChangeCells(FRegion, TFormatStore::AllTo(0));
+  for (const TCells& Cells : FCells) Store.ChangeCells(Cells.Block, TFormatStore::AllTo(Ids[Cells.Format]));
+  Store.ChangeRows(FRegion.Top, FRegion.Bottom, TFormatStore::AllTo(0));
+  for (const TLines& Row : FRows) Store.ChangeRows(Row.First, Row.Last, TFormatStore::AllTo(Ids[Row.Format]));
+  Store.ChangeCols(FRegion.Left, FRegion.Right, TFormatStore::AllTo(0));
+  for (const TLines& Col : FCols) Store.ChangeCols(Col.First, Col.Last, TFormatStore::AllTo(Ids[Col.Format]));
   const TGridRect Shown = Intersection(FRegion, {0, 0, Grid.ColCount() - 1, Grid.RowCount() - 1});
   if (!IsEmptyBlock(Shown)) Grid.FormatsChanged(Shown);
 }
