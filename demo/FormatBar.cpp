@@ -69,12 +69,12 @@ TFormatBar::TFormatBar(TMStringGrid* Grid, QWidget* Parent)
   connect(BoldButton, &QToolButton::clicked, this, Guarded([this] {
             TCellFormat Format;
             Format.Bold = BoldButton->isChecked();
-            Apply(Format);
+            Apply(QStringLiteral("Bold"), Format);
           }));
   connect(ItalicButton, &QToolButton::clicked, this, Guarded([this] {
             TCellFormat Format;
             Format.Italic = ItalicButton->isChecked();
-            Apply(Format);
+            Apply(QStringLiteral("Italic"), Format);
           }));
 
   OfferColors(TextColorButton,
@@ -85,7 +85,7 @@ TFormatBar::TFormatBar(TMStringGrid* Grid, QWidget* Parent)
               [this](const QColor& Color) {
                 TCellFormat Format;
                 Format.TextColor = Color;
-                Apply(Format);
+                Apply(QStringLiteral("Text Colour"), Format);
               });
   OfferColors(FillButton,
               {{QStringLiteral("Yellow"), QColor(255, 242, 160)},
@@ -95,7 +95,7 @@ TFormatBar::TFormatBar(TMStringGrid* Grid, QWidget* Parent)
               [this](const QColor& Color) {
                 TCellFormat Format;
                 Format.FillColor = Color;
-                Apply(Format);
+                Apply(QStringLiteral("Fill"), Format);
               });
   auto* Borders = new QMenu(BorderButton);
   Borders->addAction(QStringLiteral("Thin Outline"), this, Guarded([this] { OutlineBlock(blsThin); }));
@@ -115,10 +115,18 @@ QRect TFormatBar::MarkedBlock() const {
   return QRect(QPoint(Block.Left, Block.Top), QPoint(Block.Right, Block.Bottom));
 }
 
-void TFormatBar::Apply(const TCellFormat& Format) { FGrid->SetCellFormats(MarkedBlock(), Format); }
+void TFormatBar::Record(const QString& Action, const std::function<void(const QRect&)>& Change) {
+  FGrid->RecordBlockChange(Action, FGrid->Selection(), [&] { Change(MarkedBlock()); });
+}
+
+void TFormatBar::Apply(const QString& Action, const TCellFormat& Format) {
+  Record(Action, [&](const QRect& Block) { FGrid->SetCellFormats(Block, Format); });
+}
 
 void TFormatBar::OutlineBlock(TBorderLineStyle Style) {
-  FGrid->SetBlockOutline(MarkedBlock(), {Style, Qt::black});
+  Record(QStringLiteral("Borders"), [&](const QRect& Block) {
+    FGrid->SetBlockOutline(Block, {Style, Qt::black});
+  });
 }
 
 void TFormatBar::RemoveBorders() {
@@ -126,7 +134,7 @@ void TFormatBar::RemoveBorders() {
   // shows through either.
   TCellFormat Format;
   for (std::optional<TCellBorder>& Edge : Format.Borders) Edge = TCellBorder{blsNone, Qt::black};
-  Apply(Format);
+  Apply(QStringLiteral("No Borders"), Format);
 }
 
 void TFormatBar::FollowCurrentCell() {

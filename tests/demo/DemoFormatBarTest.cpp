@@ -5,6 +5,7 @@
 #include "FormatBar.h"
 
 #include <QMenu>
+#include <QUndoStack>
 
 namespace {
 
@@ -54,6 +55,31 @@ TEST_F(DemoFormatBar, NoBordersTakesTheOutlineAway) {
   Pick(Form.FormatBar->BorderButton, QStringLiteral("No Borders"));
   for (const auto& Border : Grid().EffectiveCellFormat(3, 2).Borders)
     EXPECT_EQ(Border, (TCellBorder{blsNone, Qt::black}));
+}
+
+// Each button is one step a person can take back; the undo button walks the
+// cell back through the formats it had, its text untouched.
+TEST_F(DemoFormatBar, EachFormattingIsOneUndoStep) {
+  Grid().SetCells(2, 1, QStringLiteral("kept"));
+  Drag({1, 1}, {3, 2});
+  const int StepsBefore = Form.UndoStack->count();
+  QTest::mouseClick(Form.FormatBar->BoldButton, Qt::LeftButton);
+  Pick(Form.FormatBar->FillButton, QStringLiteral("Green"));
+  Pick(Form.FormatBar->BorderButton, QStringLiteral("Thin Outline"));
+  ASSERT_EQ(Form.UndoStack->count(), StepsBefore + 3);
+
+  QTest::mouseClick(Form.UndoButton, Qt::LeftButton);
+  EXPECT_FALSE(Grid().EffectiveCellFormat(3, 2).Borders[ceBottom].has_value());
+  EXPECT_EQ(Grid().EffectiveCellFormat(3, 2).FillColor, QColor(210, 240, 200));
+  QTest::mouseClick(Form.UndoButton, Qt::LeftButton);
+  EXPECT_FALSE(Grid().EffectiveCellFormat(2, 1).FillColor.has_value());
+  EXPECT_EQ(Grid().EffectiveCellFormat(2, 1).Bold, true);
+  QTest::mouseClick(Form.UndoButton, Qt::LeftButton);
+  EXPECT_TRUE(Grid().EffectiveCellFormat(2, 1).IsEmpty());
+  EXPECT_EQ(Grid().Cells(2, 1), QStringLiteral("kept"));
+
+  QTest::mouseClick(Form.RedoButton, Qt::LeftButton);
+  EXPECT_EQ(Grid().EffectiveCellFormat(2, 1).Bold, true);
 }
 
 }  // namespace
