@@ -38,7 +38,9 @@ TCanvas::TCanvas(QPainter& Painter, const QRegion& PaintRegion, int ClientWidth,
       FClip(PaintRegion),
       FPainterFont(Painter.font()),
       FLineCache(Lines) {
-  if (FLineCache) FLineCache->BeginPaint();
+  if (!FLineCache) return;
+  FLineCache->BeginPaint();
+  FCacheDrops = FLineCache->Drops();
 }
 
 TRect TCanvas::MapRect(const TRect& R) const {
@@ -223,7 +225,8 @@ void TCanvas::SetFontResolution(int Dpi) {
   FFontResolution = Dpi;
   FPainter.setFont(DeviceFont(FFont.Font));
   FPainterFont = FFont.Font;
-  FKeptLines = nullptr;
+  // The same font now has other glyphs.
+  FUsedFonts.clear();
 }
 
 QFont TCanvas::DeviceFont(const QFont& Font) const {
@@ -237,10 +240,8 @@ QFont TCanvas::DeviceFont(const QFont& Font) const {
 }
 
 void TCanvas::ApplyFont() {
-  if (FPainterFont != FFont.Font) {
-    FPainter.setFont(DeviceFont(FFont.Font));
-    FKeptLines = nullptr;
-  }
+  if (FPainterFont.isCopyOf(FFont.Font)) return;
+  if (FPainterFont != FFont.Font) FPainter.setFont(DeviceFont(FFont.Font));
   // Also when equal: comparing fonts that share their data is immediate,
   // comparing equal fonts made apart is not.
   FPainterFont = FFont.Font;
@@ -248,15 +249,34 @@ void TCanvas::ApplyFont() {
 
 TTextLineCache::TFontLines* TCanvas::KeptLines() {
   if (!FLineCache) return nullptr;
-  ApplyFont();
+  // Another canvas on the same cache may have dropped lines kept here.
+  if (FLineCache->Drops() != FCacheDrops) {
+    FCacheDrops = FLineCache->Drops();
+    FUsedFonts.clear();
+  }
+  const QFont& Font = FFont.Font;
+  // Shared font data answers at once; only then are equal fonts compared.
+  auto Used = std::find_if(FUsedFonts.begin(), FUsedFonts.end(),
+                           [&](const TUsedFont& U) { return U.Font.isCopyOf(Font); });
+  if (Used == FUsedFonts.end())
+    Used = std::find_if(FUsedFonts.begin(), FUsedFonts.end(),
+                        [&](const TUsedFont& U) { return U.Font == Font; });
+  if (Used != FUsedFonts.end()) return Used->Lines;
   // The painter's font, which has the device's resolution: it is the one
   // drawText would lay out with.
-  if (!FKeptLines) FKeptLines = &FLineCache->LinesOf(FPainter.font());
-  return FKeptLines;
+  ApplyFont();
+  TTextLineCache::TFontLines& Lines = FLineCache->LinesOf(FPainter.font());
+  if (FLineCache->Drops() != FCacheDrops) {
+    // Finding these lines dropped another font's.
+    FCacheDrops = FLineCache->Drops();
+    FUsedFonts.clear();
+  }
+  if (static_cast<int>(FUsedFonts.size()) == TTextLineCache::Fonts) FUsedFonts.erase(FUsedFonts.begin());
+  FUsedFonts.push_back({Font, &Lines});
+  return &Lines;
 }
 
 void TCanvas::ApplyTextState() {
-  ApplyFont();
   const QColor Color = ToQColor(FFont.Color);
   if (FPainterTextColor != Color) {
     FPainter.setPen(Color);
@@ -271,13 +291,15 @@ void TCanvas::TextLine(const TRect& R, const QString& Line, Qt::Alignment Horizo
   ApplyTextState();
   const QRect Device = MapRect(R).ToQRect();
   // A kept line is laid out left to right; drawText in a right-to-left
-  // painter lays out and aligns otherwise, so it does that itself.
+  // painter lays out and aligns otherwise, so it does that itself. Kept
+  // glyph runs carry their own font: only drawText needs the painter's.
   TTextLineCache::TFontLines* Kept = KeptLines();
   if (Kept && !Kept->Decorated() && FPainter.layoutDirection() == Qt::LeftToRight &&
       TTextLineCache::IsPlainLine(Line, Prefix)) {
     KeptTextLine(*Kept, Device, Line, HorizontalAlignment);
     return;
   }
+  ApplyFont();
   const int Flags =
       int(HorizontalAlignment) | Qt::AlignTop | Qt::TextSingleLine | (Prefix ? Qt::TextShowMnemonic : 0);
   // Qt clips to the rectangle itself whenever the text would leave it.

@@ -79,7 +79,10 @@ void TTextLineCache::BeginPaint() {
 TTextLineCache::TFontLines& TTextLineCache::LinesOf(const QFont& Font) {
   const auto Found = std::find_if(FFonts.begin(), FFonts.end(), [&](TFontLines& F) { return F.IsFor(Font); });
   if (Found == FFonts.end()) {
-    if (static_cast<int>(FFonts.size()) == Fonts) FFonts.pop_back();
+    if (static_cast<int>(FFonts.size()) == Fonts) {
+      FFonts.pop_back();
+      ++FDrops;
+    }
     FFonts.emplace_front(Font);
   } else if (Found != FFonts.begin()) {
     FFonts.splice(FFonts.begin(), FFonts, Found);

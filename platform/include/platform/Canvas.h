@@ -170,13 +170,14 @@ class TCanvas {
   // One pen line between two logical points.
   void Segment(TPoint From, TPoint To);
   void ApplyClip();
+  // Gives the painter the font, for text that the painter lays out.
   void ApplyFont();
   // Font as the painter takes it, sized for the font resolution.
   QFont DeviceFont(const QFont& Font) const;
   // The device's pixels in the painter's coordinates.
   QRect DeviceReach() const;
   void ApplyTextState();
-  // The kept lines of the painter's font, or nullptr without a cache.
+  // The kept lines of the font, or nullptr without a cache.
   TTextLineCache::TFontLines* KeptLines();
   // Draws a plain line from the cache, placed and clipped as
   // QPainter::drawText places and clips it.
@@ -197,8 +198,17 @@ class TCanvas {
   QColor FPainterTextColor;
   TTextLineCache* FLineCache;
   int FFontResolution = 0;
-  // The lines of FPainterFont, looked up again only when it changes.
-  TTextLineCache::TFontLines* FKeptLines = nullptr;
+  // The kept lines of the fonts this paint has used lately. Neighbouring
+  // cells of different formats switch between a few fonts over and over;
+  // finding the lines by the font the painter makes of each would build
+  // that device font and compare its metrics at every switch.
+  struct TUsedFont {
+    QFont Font;
+    TTextLineCache::TFontLines* Lines;
+  };
+  std::vector<TUsedFont> FUsedFonts;
+  // The cache's Drops() when FUsedFonts was last checked against it.
+  std::uint32_t FCacheDrops = 0;
 };
 
 }  // namespace Platform

@@ -91,9 +91,13 @@ class TTextLineCache {
   TFontLines& LinesOf(const QFont& Font);
   // Starts counting the lines a paint uses.
   void BeginPaint();
+  // Changes whenever a font's lines are dropped: a TFontLines reference
+  // taken before a change may be gone.
+  std::uint32_t Drops() const { return FDrops; }
 
  private:
   std::list<TFontLines> FFonts;
+  std::uint32_t FDrops = 0;
 };
 
 }  // namespace Platform
