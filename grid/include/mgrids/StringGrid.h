@@ -155,10 +155,13 @@ class TMStringGrid : public TMDrawGrid {
   // Spreadsheet files (mgrids/SpreadsheetFiles.h): a sheet of an .xlsx or
   // .ods workbook, or delimited text, read whole and checked before it
   // replaces the grid's counts, sizes, fixed lines, texts, merged areas and
-  // formats in one step (one undo step with a stack). The kind comes from
-  // the extension unless the options name it.
+  // formats in one step (one undo step with a stack); the grid saved as an
+  // .xlsx workbook or delimited text. The kind comes from the extension
+  // unless the options name it. Save returns false when cancelled, leaving
+  // no file behind.
   TSpreadsheetLoadResult LoadFromSpreadsheet(const QString& FileName,
                                              const TSpreadsheetLoadOptions& Options = {});
+  bool SaveToSpreadsheet(const QString& FileName, const TSpreadsheetSaveOptions& Options = {});
 
   // The clipboard. A block travels as tab-separated text and as an HTML
   // table in which each merged area is one spanning cell and each cell
