@@ -6,6 +6,8 @@
 
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,29 @@ namespace {
 
 [[noreturn]] void Refuse(const QString& FileName, const QString& Why) {
   throw Platform::EReadError(QStringLiteral("Cannot open %1: %2").arg(FileName, Why));
+}
+
+// The .ods reader of orcus 0.17 passes covered cells by without counting
+// them and keeps only the last paragraph of a cell: a sheet with merged
+// cells or texts of several lines would open shifted or cut. Such a file is
+// refused rather than shown wrong.
+void RefuseWhatTheOdsReaderLoses(const QString& FileName, const QByteArray& Bytes) {
+  orcus::zip_archive_stream_blob Stream(reinterpret_cast<const std::uint8_t*>(Bytes.constData()),
+                                        std::size_t(Bytes.size()));
+  orcus::zip_archive Archive(&Stream);
+  Archive.load();
+  std::vector<unsigned char> Content;
+  if (!Archive.read_file_entry("content.xml", Content)) return;  // the reader says what is missing
+  const QByteArrayView Xml(Content.data(), qsizetype(Content.size()));
+  if (Xml.contains("covered-table-cell") || Xml.contains("number-columns-spanned") ||
+      Xml.contains("number-rows-spanned"))
+    Refuse(FileName,
+           QStringLiteral("the sheet has merged cells, which the .ods reader here (orcus 0.17) cannot "
+                          "place; save it as .xlsx to open it"));
+  if (Xml.contains("</text:p><text:p"))
+    Refuse(FileName,
+           QStringLiteral("a cell holds several paragraphs, which the .ods reader here (orcus 0.17) "
+                          "cuts to the last one; save it as .xlsx to open it"));
 }
 
 }  // namespace
@@ -56,6 +81,7 @@ void ReadWorkbook(const QString& FileName, const QByteArray& Bytes, TSpreadsheet
   try {
     const std::string_view Stream(Bytes.constData(), std::size_t(Bytes.size()));
     if (Kind == TSpreadsheetKind::Ods) {
+      RefuseWhatTheOdsReaderLoses(FileName, Bytes);
       orcus::orcus_ods Reader(&Target);
       Reader.read_stream(Stream);
     } else {
