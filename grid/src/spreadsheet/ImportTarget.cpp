@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -129,7 +130,11 @@ void TSheetTarget::fill_down_cells(row_t src_row, col_t src_col, row_t range_siz
   if (FStage) FStage->FillDown(src_row, src_col, range_size);
 }
 
-range_size_t TSheetTarget::get_sheet_size() const { return {FOptions.MaxRowCount, FOptions.MaxColCount}; }
+range_size_t TSheetTarget::get_sheet_size() const {
+  // The readers drop what lies beyond this without a word; the stage
+  // refuses it with the file's name instead.
+  return {std::numeric_limits<row_t>::max(), std::numeric_limits<col_t>::max()};
+}
 
 void TSheetTarget::set_column_width(col_t col, double width, orcus::length_unit_t unit) {
   const int Pixels = FUnits.Pixels(width, unit, false);
