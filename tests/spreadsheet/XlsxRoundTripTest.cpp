@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -124,6 +125,33 @@ TEST(XlsxRoundTrip, SavedAndOpenedAgainGivesTheSameGrid) {
   ASSERT_EQ(Opened.Formats.size(), Saved.Formats.size());
   for (std::size_t I = 0; I < Saved.Formats.size(); ++I)
     EXPECT_EQ(Opened.Formats[I], Saved.Formats[I]) << "cell " << I % 6 << "," << I / 6;
+}
+
+TEST(XlsxRoundTrip, EmptyLinesAtTheEndAreKept) {
+  QTemporaryDir Dir;
+  const QString Path = Dir.filePath(QStringLiteral("sparse.xlsx"));
+  const struct {
+    const char* Name;
+    int Cols, Rows;
+    std::function<void(TMStringGrid&)> Fill;
+  } Cases[] = {
+      {"empty", 5, 7, [](TMStringGrid&) {}},
+      {"text in the corner", 4, 3, [](TMStringGrid& G) { G.SetCells(3, 2, QStringLiteral("c")); }},
+      {"text far from the end", 9, 12, [](TMStringGrid& G) { G.SetCells(1, 1, QStringLiteral("a")); }},
+      {"an area at the end", 6, 4, [](TMStringGrid& G) { G.MergeCells(4, 2, 5, 3); }},
+  };
+  for (const auto& C : Cases) {
+    TMStringGrid Grid;
+    Grid.SetColCount(C.Cols);
+    Grid.SetRowCount(C.Rows);
+    C.Fill(Grid);
+    ASSERT_TRUE(Grid.SaveToSpreadsheet(Path)) << C.Name;
+    TMStringGrid Back;
+    Back.LoadFromSpreadsheet(Path);
+    EXPECT_EQ(Back.ColCount(), C.Cols) << C.Name;
+    EXPECT_EQ(Back.RowCount(), C.Rows) << C.Name;
+    EXPECT_TRUE(Back.CellFormat(C.Cols - 1, C.Rows - 1).IsEmpty()) << C.Name;
+  }
 }
 
 TEST(XlsxRoundTrip, AreaAlignmentTravelsWithoutAFormat) {

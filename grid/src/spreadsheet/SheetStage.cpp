@@ -154,6 +154,12 @@ TStagedSheet TSheetStage::Finish(const TWorkbookStyles& Styles, const TMStringGr
     Cols = std::max(Cols, Area.Right + 1);
     Rows = std::max(Rows, Area.Bottom + 1);
   }
+  // A styled cell shows even without text, and it is how a saved grid
+  // keeps empty lines at its end.
+  for (const TStyled& Styled : FStyles) {
+    Cols = std::max(Cols, Styled.Col + 1);
+    Rows = std::max(Rows, Styled.Row + 1);
+  }
   C.ColCount = Cols;
   C.RowCount = Rows;
   C.DefaultColWidth = Grid.DefaultColWidth();

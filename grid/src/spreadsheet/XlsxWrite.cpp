@@ -200,6 +200,21 @@ bool WriteXlsx(const QString& Path, const QString& FileName, const TGridFileCont
           worksheet_write_blank(Sheet, lxw_row_t(Row), lxw_col_t(Col), Format);
       }
   }
+  // The grid's last cell is written even when empty and unformatted: a
+  // sheet ends at its last cell, and the empty lines at the grid's end
+  // would be lost. Its format must be one of its own for the cell to be
+  // written at all, and unlocking a cell shows nothing.
+  const int LastRow = Grid.RowCount - 1;
+  const int LastCol = Grid.ColCount - 1;
+  const bool LastWritten =
+      AreaIndex.Find(LastCol, LastRow) >= 0 || (HasFormats && !FormatAt(LastCol, LastRow).IsEmpty()) ||
+      std::any_of(Grid.Cells.begin(), Grid.Cells.end(),
+                  [&](const TFileCell& Cell) { return Cell.Row == LastRow && Cell.Col == LastCol; });
+  if (!LastWritten) {
+    lxw_format* Unlocked = workbook_add_format(Book.get());
+    format_set_unlocked(Unlocked);
+    worksheet_write_blank(Sheet, lxw_row_t(LastRow), lxw_col_t(LastCol), Unlocked);
+  }
   const lxw_error Error = workbook_close(Book.release());
   if (Error != LXW_NO_ERROR) Refuse(FileName, QString::fromUtf8(lxw_strerror(Error)));
   return true;
