@@ -3,6 +3,7 @@
 // Every size comes from the controls' own size hints, so captions fit at any
 // font and scale, and the layouts mirror the whole form right to left.
 
+#include "FileMenu.h"
 #include "FormatBar.h"
 #include "Unit1.h"
 
@@ -27,6 +28,7 @@ void TForm1::ArrangeComponents() {
   auto* Form = new QVBoxLayout(this);
   Form->setContentsMargins(0, 0, 0, 0);
   Form->setSpacing(0);
+  Form->setMenuBar(FileMenu);
   Form->addWidget(GroupBox2);
   Form->addWidget(MStringGrid1, 1);
   // The window never shrinks below what its controls need at the current

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "FileMenu.h"
 #include "FormResource.h"
 #include "FormatBar.h"
 #include "Headings.h"
@@ -88,6 +89,11 @@ void TForm1::CreateComponents() {
   MStringGrid1 = new TMStringGrid(this);
   PrintButtons = new TPrintButtons(*MStringGrid1, GroupBox2);
   FormatBar = new TFormatBar(MStringGrid1, GroupBox2);
+  // An opened file brings its own alignments: the ones chosen here go.
+  FileMenu = new TFileMenu(*MStringGrid1, *this, [this] {
+    AlignObj->Clear();
+    FollowGrid();
+  });
 }
 
 void TForm1::BindHandlers() {

@@ -3,6 +3,7 @@
 // mirrors right to left, and the program's screenshot option renders it.
 
 #include "DemoProgram.h"
+#include "FileMenu.h"
 #include "Printers.h"
 #include "Unit1.h"
 
@@ -100,11 +101,14 @@ TEST_F(DemoLayout, GridFillsTheWindowBelowThePanelAndShowsItsScrollBarsOnEveryRe
     ResizeForm(Case.Size);
     ASSERT_EQ(Form.size(), Case.Size) << "the form can take this size";
 
+    // The File menu's bar across the top, the panel under it.
+    const QRect Menu = Form.FileMenu->geometry();
+    EXPECT_EQ(Menu.topLeft(), QPoint(0, 0));
     const QRect Panel = Form.GroupBox2->geometry();
-    EXPECT_EQ(Panel.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(Panel.topLeft(), QPoint(0, Menu.bottom() + 1));
     EXPECT_EQ(Panel.width(), Case.Size.width());
     EXPECT_EQ(Grid().geometry(),
-              QRect(0, Panel.bottom() + 1, Case.Size.width(), Case.Size.height() - Panel.height()));
+              QRect(0, Panel.bottom() + 1, Case.Size.width(), Case.Size.height() - Panel.bottom() - 1));
 
     // A bar shows whole, inside the window.
     const std::pair<QScrollBar*, bool> Bars[] = {{Grid().horizontalScrollBar(), Case.HorzBar},

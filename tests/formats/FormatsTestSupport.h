@@ -3,43 +3,13 @@
 // expression for the tables of cases.
 
 #include "MGrids.h"
+#include "Printers.h"
 #include "formats/FormatStore.h"
 
 #include <QColor>
 
 #include <optional>
 #include <ostream>
-
-namespace MGrids {
-
-// The fields a format sets, as a failing assertion shows them.
-inline void PrintTo(const TCellFormat& F, std::ostream* Out) {
-  const auto Flag = [Out](const char* Name, const std::optional<bool>& Value) {
-    if (Value) *Out << Name << "=" << *Value << " ";
-  };
-  const auto Color = [Out](const char* Name, const std::optional<QColor>& Value) {
-    if (Value) *Out << Name << "=" << Value->name(QColor::HexArgb).toStdString() << " ";
-  };
-  *Out << "{";
-  Flag("bold", F.Bold);
-  Flag("italic", F.Italic);
-  Flag("underline", F.Underline);
-  Flag("strike", F.StrikeOut);
-  if (F.FontFamily) *Out << "family=" << F.FontFamily->toStdString() << " ";
-  if (F.PointSize) *Out << "size=" << *F.PointSize << " ";
-  Color("text", F.TextColor);
-  Color("fill", F.FillColor);
-  for (std::size_t Edge = 0; Edge < F.Borders.size(); ++Edge)
-    if (F.Borders[Edge])
-      *Out << "border" << Edge << "=" << int{F.Borders[Edge]->Style} << "/"
-           << F.Borders[Edge]->Color.name().toStdString() << " ";
-  if (F.HorizontalAlignment) *Out << "halign=" << F.HorizontalAlignment->toInt() << " ";
-  if (F.VerticalAlignment) *Out << "valign=" << F.VerticalAlignment->toInt() << " ";
-  Flag("wrap", F.WrapText);
-  *Out << "}";
-}
-
-}  // namespace MGrids
 
 namespace FormatsTest {
 

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <ostream>
 
 // Qt's values as failing assertions show them.
@@ -46,6 +47,33 @@ inline void PrintTo(const TGridCoord& C, std::ostream* Out) { *Out << "(" << C.X
 
 inline void PrintTo(const TGridRect& R, std::ostream* Out) {
   *Out << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")";
+}
+
+// The fields a format sets, as a failing assertion shows them.
+inline void PrintTo(const TCellFormat& F, std::ostream* Out) {
+  const auto Flag = [Out](const char* Name, const std::optional<bool>& Value) {
+    if (Value) *Out << Name << "=" << *Value << " ";
+  };
+  const auto Color = [Out](const char* Name, const std::optional<QColor>& Value) {
+    if (Value) *Out << Name << "=" << Value->name(QColor::HexArgb).toStdString() << " ";
+  };
+  *Out << "{";
+  Flag("bold", F.Bold);
+  Flag("italic", F.Italic);
+  Flag("underline", F.Underline);
+  Flag("strike", F.StrikeOut);
+  if (F.FontFamily) *Out << "family=" << F.FontFamily->toStdString() << " ";
+  if (F.PointSize) *Out << "size=" << *F.PointSize << " ";
+  Color("text", F.TextColor);
+  Color("fill", F.FillColor);
+  for (std::size_t Edge = 0; Edge < F.Borders.size(); ++Edge)
+    if (F.Borders[Edge])
+      *Out << "border" << Edge << "=" << int{F.Borders[Edge]->Style} << "/"
+           << F.Borders[Edge]->Color.name().toStdString() << " ";
+  if (F.HorizontalAlignment) *Out << "halign=" << F.HorizontalAlignment->toInt() << " ";
+  if (F.VerticalAlignment) *Out << "valign=" << F.VerticalAlignment->toInt() << " ";
+  Flag("wrap", F.WrapText);
+  *Out << "}";
 }
 
 }  // namespace MGrids

@@ -97,7 +97,10 @@ QString CellBlockToHtml(const TCellBlock& Block);
 // rules of a <style> block for td, th, tr and their classes, and inline
 // styles; then from <b>, <strong>, <i>, <em>, <u>, <s>, <strike>, <del>,
 // <font color face style> and <span style> inside it (a cell has one
-// format: a word in bold makes it bold). An area's alignment becomes the
+// format: a word in bold makes it bold). Only what a cell shows is its text:
+// elements hidden by display:none, visibility:hidden or mso-hide:all (in
+// their style or the style sheet's rules), notes (<comment>) and the
+// "<![if ...]>" fallbacks spreadsheets write for comment markers are not. An area's alignment becomes the
 // area's own, a single cell's its format's. Fails when there is no table,
 // when it has no cell, or more distinct formats than a block can name.
 TCellBlockReading CellBlockFromHtml(const QString& Html);

@@ -7,6 +7,7 @@
 //   pick list, editing           stringgrid/StringGridEditing.cpp
 //   undo                         undo/
 //   saving whole grids           saving/GridFile.cpp
+//   spreadsheet files            spreadsheet/
 //   clipboard                    clipboard/
 //   spreadsheet keys             interaction/SpreadsheetKeys.cpp
 //   text drawing                 stringgrid/CellText.cpp
@@ -16,6 +17,7 @@
 
 #include "mgrids/CellFormat.h"
 #include "mgrids/DrawGrid.h"
+#include "mgrids/SpreadsheetFiles.h"
 
 #include "platform/Strings.h"
 
@@ -149,6 +151,17 @@ class TMStringGrid : public TMDrawGrid {
   void LoadFromStream(QIODevice& Device);
   void SaveToFile(const QString& FileName);
   void LoadFromFile(const QString& FileName);
+
+  // Spreadsheet files (mgrids/SpreadsheetFiles.h): a sheet of an .xlsx or
+  // .ods workbook, or delimited text, read whole and checked before it
+  // replaces the grid's counts, sizes, fixed lines, texts, merged areas and
+  // formats in one step (one undo step with a stack); the grid saved as an
+  // .xlsx workbook or delimited text. The kind comes from the extension
+  // unless the options name it. Save returns false when cancelled, leaving
+  // no file behind.
+  TSpreadsheetLoadResult LoadFromSpreadsheet(const QString& FileName,
+                                             const TSpreadsheetLoadOptions& Options = {});
+  bool SaveToSpreadsheet(const QString& FileName, const TSpreadsheetSaveOptions& Options = {});
 
   // The clipboard. A block travels as tab-separated text and as an HTML
   // table in which each merged area is one spanning cell and each cell

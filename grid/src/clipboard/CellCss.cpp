@@ -337,4 +337,19 @@ std::optional<Qt::Alignment> CssVerticalAlignment(QStringView Value) {
   return std::nullopt;
 }
 
+bool CssHidesContent(QStringView Css) {
+  for (const QStringView Declaration : Css.split(u';')) {
+    const qsizetype Colon = Declaration.indexOf(u':');
+    if (Colon < 0) continue;
+    const QString Name = Declaration.left(Colon).trimmed().toString().toLower();
+    QString Value = Declaration.mid(Colon + 1).trimmed().toString().toLower();
+    Value.remove(QLatin1String("!important"));
+    Value = Value.trimmed();
+    if ((Name == u"display" && Value == u"none") || (Name == u"visibility" && Value == u"hidden") ||
+        (Name == u"mso-hide" && Value == u"all"))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace MGrids

@@ -25,6 +25,11 @@ QString CellFormatToCss(const TCellFormat& Format);
 // passes them over; what it reads is always a format the grid can hold.
 void ReadCellCss(QStringView Css, TCellFormat& Format);
 
+// Whether the declarations of Css keep an element's contents from being
+// seen: display:none, visibility:hidden, or the mso-hide:all spreadsheets
+// write for the parts only their own program shows.
+bool CssHidesContent(QStringView Css);
+
 // A colour as CSS and HTML attributes write one: #rgb, #rrggbb, rrggbb,
 // rgb(), rgba(), a colour name; an invalid colour when Value is none.
 QColor CssColor(QStringView Value);

@@ -211,8 +211,12 @@ class TStyleRules {
       for (const QString& Selector : Rule.left(Open).split(u',')) {
         const QString Name = Selector.trimmed().toLower();
         const qsizetype Dot = Name.indexOf(u'.');
+        // Rules for any element are kept: the formats come from those for
+        // cells and rows, but any element's may hide what it holds.
         const QString Element = Dot < 0 ? Name : Name.left(Dot);
-        if (Element != u"" && Element != u"td" && Element != u"th" && Element != u"tr") continue;
+        if (Element.contains(u' ') || Element.contains(u':') || Element.contains(u'+') ||
+            Element.contains(u'>'))
+          continue;
         const QString Class = Dot < 0 ? QString() : Name.mid(Dot + 1);
         // Rules for a class only from the element it names, or from any.
         FRules[{Element, Class}] += Declarations + u';';
@@ -253,6 +257,11 @@ class THtmlTableReader {
  private:
   // The markup that starts at FPos: a comment, a declaration or a tag.
   void ReadMarkup() {
+    // What "<![if ...]>" and "<![endif]>" enclose stands in for something a
+    // spreadsheet shows its own way (the marker of a comment, a picture):
+    // no part of the cell's text.
+    if (QStringView(FHtml).mid(FPos, 5).compare(u"<![if", Qt::CaseInsensitive) == 0) FInFallback = true;
+    if (QStringView(FHtml).mid(FPos, 8).compare(u"<![endif", Qt::CaseInsensitive) == 0) FInFallback = false;
     if (QStringView(FHtml).mid(FPos, 4) == u"<!--") {
       const qsizetype End = FHtml.indexOf(QStringLiteral("-->"), FPos + 4);
       FPos = End < 0 ? FHtml.size() : End + 3;
@@ -313,6 +322,19 @@ class THtmlTableReader {
 
   void HandleTag(const TTag& Tag) {
     const QString& Name = Tag.Name;
+    const bool Structure = Name == u"table" || Name == u"tr" || Name == u"td" || Name == u"th";
+    if (!FHiddenName.isEmpty()) {
+      // Inside a hidden element only its own end, or the table's structure
+      // (which closes it as it closes any element), counts.
+      if (Name == FHiddenName) {
+        FHiddenDepth += Tag.Closing ? -1 : 1;
+        if (FHiddenDepth == 0) FHiddenName.clear();
+        return;
+      }
+      if (!Structure) return;
+      FHiddenName.clear();
+    }
+    if (FInFallback && !Structure) return;
     if (Name == u"table") return Tag.Closing ? CloseTable() : OpenTable(Tag);
     if (FDepth == 0) return;
     if (FDepth > 1) return HandleNestedTag(Tag);
@@ -365,7 +387,26 @@ class THtmlTableReader {
                   FCellFormat);
   }
 
+  // Whether the element's contents are never seen: hidden by its inline
+  // style or by the style sheet's rules for it or its classes, or a note
+  // that shows only when the pointer rests on its cell.
+  bool HiddenElement(const TTag& Tag) const {
+    const auto Value = [&](const char* Name) {
+      return Decoded(AttributeValue(Tag.Attributes, QLatin1String(Name)).value_or(QString()));
+    };
+    return Tag.Name == u"comment" || CssHidesContent(Value("style")) ||
+           CssHidesContent(FStyleRules.For(Tag.Name, Value("class")));
+  }
+
   void HandleTextTag(const TTag& Tag) {
+    static const QLatin1String Empty[] = {QLatin1String("br"), QLatin1String("img"), QLatin1String("hr"),
+                                          QLatin1String("wbr"), QLatin1String("input")};
+    if (!Tag.Closing && std::find(std::begin(Empty), std::end(Empty), Tag.Name) == std::end(Empty) &&
+        !Tag.Attributes.trimmed().endsWith(u'/') && HiddenElement(Tag)) {
+      FHiddenName = Tag.Name;
+      FHiddenDepth = 1;
+      return;
+    }
     if (!Tag.Closing) ReadPhraseTag(Tag);
     static const QLatin1String Blocks[] = {
         QLatin1String("p"),  QLatin1String("div"), QLatin1String("li"),         QLatin1String("h1"),
@@ -438,6 +479,8 @@ class THtmlTableReader {
     FCell->Align = AlignOf(FCellFormat);
     FPendingSpace = false;
     FCellKeepsSpaces = FKeepSpaces || StyleValue(Attributes, QLatin1String("white-space")).startsWith(u"pre");
+    // A hidden cell keeps its place in the table, without its text.
+    FCellHidden = HiddenElement(Tag);
   }
 
   void CloseCell() {
@@ -458,7 +501,7 @@ class THtmlTableReader {
 
   // Text between tags; outside a cell it is no cell's and is dropped.
   void AddText(QStringView Raw) {
-    if (!FCell) return;
+    if (!FCell || FCellHidden || FInFallback || !FHiddenName.isEmpty()) return;
     qsizetype I = 0;
     while (I < Raw.size()) {
       const QChar Ch = Raw[I];
@@ -580,6 +623,13 @@ class THtmlTableReader {
   std::optional<TTableCell> FCell;
   bool FPendingSpace = false;
   std::vector<TTableCell> FCells;
+  // The hidden element inside a cell whose end is awaited, and how many of
+  // its name are open; whether the open cell is hidden itself; whether the
+  // scan is inside a "<![if ...]>" fallback.
+  QString FHiddenName;
+  int FHiddenDepth = 0;
+  bool FCellHidden = false;
+  bool FInFallback = false;
 };
 
 }  // namespace

@@ -48,7 +48,7 @@
 // the grid changes, so a refused file leaves the grid as it was. A new field
 // means a new version.
 
-#include "saving/SavedFormats.h"
+#include "saving/GridFileContents.h"
 #include "undo/GridSnapshot.h"
 
 #include "mgrids/AreaRules.h"
@@ -182,95 +182,63 @@ class TPayloadFormatReader : public TFormatReader {
   TPayloadReader& FIn;
 };
 
-struct TFileArea {
-  TGridRect Rect;
-  TTextAlign Align = TO_TOPLEFT;
-};
-
-struct TFileCell {
-  int Col = 0;
-  int Row = 0;
-  QString Text;
-};
-
 }  // namespace
 
-// Everything a grid file holds, read and checked whole before any of it
-// reaches a grid.
-class TGridFileContents {
- public:
-  static TGridFileContents From(const TMStringGrid& Grid);
-  static TGridFileContents Parse(const QByteArray& Payload, std::uint32_t Version);
-  // The version the serialized payload has.
-  std::uint32_t Version() const { return FFormats.Empty() ? UnformattedVersion : FormatVersion; }
-  QByteArray Serialize() const;
-  void ApplyTo(TMStringGrid& Grid) const;
-
- private:
-  int FColCount = 0;
-  int FRowCount = 0;
-  int FFixedCols = 0;
-  int FFixedRows = 0;
-  int FDefaultColWidth = 0;
-  int FDefaultRowHeight = 0;
-  std::vector<int> FColWidths;
-  std::vector<int> FRowHeights;
-  std::vector<TFileArea> FAreas;
-  std::vector<TFileCell> FCells;
-  TSavedFormats FFormats;
-};
+std::uint32_t TGridFileContents::Version() const {
+  return Formats.Empty() ? UnformattedVersion : FormatVersion;
+}
 
 TGridFileContents TGridFileContents::From(const TMStringGrid& Grid) {
   TGridFileContents C;
-  C.FColCount = Grid.FColCount;
-  C.FRowCount = Grid.FRowCount;
-  C.FFixedCols = Grid.FFixedCols;
-  C.FFixedRows = Grid.FFixedRows;
-  C.FDefaultColWidth = Grid.FDefaultColWidth;
-  C.FDefaultRowHeight = Grid.FDefaultRowHeight;
+  C.ColCount = Grid.FColCount;
+  C.RowCount = Grid.FRowCount;
+  C.FixedCols = Grid.FFixedCols;
+  C.FixedRows = Grid.FFixedRows;
+  C.DefaultColWidth = Grid.FDefaultColWidth;
+  C.DefaultRowHeight = Grid.FDefaultRowHeight;
   if (Grid.FColWidths.Present())
-    for (int I = 0; I < Grid.FColCount; ++I) C.FColWidths.push_back(Grid.ColWidths(I));
+    for (int I = 0; I < Grid.FColCount; ++I) C.ColWidths.push_back(Grid.ColWidths(I));
   if (Grid.FRowHeights.Present())
-    for (int I = 0; I < Grid.FRowCount; ++I) C.FRowHeights.push_back(Grid.RowHeights(I));
+    for (int I = 0; I < Grid.FRowCount; ++I) C.RowHeights.push_back(Grid.RowHeights(I));
   for (int Index = 0; Index < Grid.FMergedObjects->Count(); ++Index) {
     const TMergedCellsItem& Item = *Grid.FMergedObjects->ItemAt(Index);
-    C.FAreas.push_back({Item.FMergedGridRect, Item.FTextAlign});
+    C.Areas.push_back({Item.FMergedGridRect, Item.FTextAlign});
   }
   Grid.FData->ForAll([&](int Row, void* RowItem) {
     static_cast<TStringSparseList*>(RowItem)->List().ForAll([&](int Col, void* CellItem) {
       const QString& Text = static_cast<TStrItem*>(CellItem)->FString;
-      if (!Text.isEmpty()) C.FCells.push_back({Col, Row, Text});
+      if (!Text.isEmpty()) C.Cells.push_back({Col, Row, Text});
       return 0;
     });
     return 0;
   });
-  C.FFormats = TSavedFormats::Take(Grid, TSavedFormats::Everywhere);
+  C.Formats = TSavedFormats::Take(Grid, TSavedFormats::Everywhere);
   return C;
 }
 
 QByteArray TGridFileContents::Serialize() const {
   QByteArray Out;
-  for (const int Value : {FColCount, FRowCount, FFixedCols, FFixedRows, FDefaultColWidth, FDefaultRowHeight})
+  for (const int Value : {ColCount, RowCount, FixedCols, FixedRows, DefaultColWidth, DefaultRowHeight})
     AppendInt32(Out, Value);
-  for (const std::vector<int>* Sizes : {&FColWidths, &FRowHeights}) {
+  for (const std::vector<int>* Sizes : {&ColWidths, &RowHeights}) {
     AppendInt32(Out, Sizes->empty() ? 0 : 1);
     for (const int Size : *Sizes) AppendInt32(Out, Size);
   }
-  AppendInt32(Out, static_cast<std::int32_t>(FAreas.size()));
-  for (const TFileArea& Area : FAreas) {
+  AppendInt32(Out, static_cast<std::int32_t>(Areas.size()));
+  for (const TFileArea& Area : Areas) {
     for (const int Edge : {Area.Rect.Left, Area.Rect.Top, Area.Rect.Right, Area.Rect.Bottom})
       AppendInt32(Out, Edge);
     AppendInt32(Out, Area.Align);
   }
-  AppendInt32(Out, static_cast<std::int32_t>(FCells.size()));
-  for (const TFileCell& Cell : FCells) {
+  AppendInt32(Out, static_cast<std::int32_t>(Cells.size()));
+  for (const TFileCell& Cell : Cells) {
     AppendInt32(Out, Cell.Col);
     AppendInt32(Out, Cell.Row);
     AppendText(Out, Cell.Text);
   }
   if (Version() >= FormatVersion) {
-    TPayloadFormatWriter Formats(Out);
-    FFormats.Write(Formats);
+    TPayloadFormatWriter Writer(Out);
+    Formats.Write(Writer);
   }
   return Out;
 }
@@ -279,14 +247,13 @@ TGridFileContents TGridFileContents::Parse(const QByteArray& Payload, std::uint3
   constexpr int MaxInt = std::numeric_limits<int>::max();
   TPayloadReader R(Payload);
   TGridFileContents C;
-  C.FColCount = R.IntIn(1, MaxExtentCount - 1, "column count");
-  C.FRowCount = R.IntIn(1, MaxExtentCount - 1, "row count");
-  C.FFixedCols = R.IntIn(0, C.FColCount - 1, "fixed column count");
-  C.FFixedRows = R.IntIn(0, C.FRowCount - 1, "fixed row count");
-  C.FDefaultColWidth = R.IntIn(0, MaxInt, "default column width");
-  C.FDefaultRowHeight = R.IntIn(0, MaxInt, "default row height");
-  for (auto [Sizes, Count] :
-       {std::pair{&C.FColWidths, C.FColCount}, std::pair{&C.FRowHeights, C.FRowCount}}) {
+  C.ColCount = R.IntIn(1, MaxExtentCount - 1, "column count");
+  C.RowCount = R.IntIn(1, MaxExtentCount - 1, "row count");
+  C.FixedCols = R.IntIn(0, C.ColCount - 1, "fixed column count");
+  C.FixedRows = R.IntIn(0, C.RowCount - 1, "fixed row count");
+  C.DefaultColWidth = R.IntIn(0, MaxInt, "default column width");
+  C.DefaultRowHeight = R.IntIn(0, MaxInt, "default row height");
+  for (auto [Sizes, Count] : {std::pair{&C.ColWidths, C.ColCount}, std::pair{&C.RowHeights, C.RowCount}}) {
     if (R.IntIn(0, 1, "size table flag") == 0) continue;
     if (R.Remaining() / 4 < Count) Damaged(QStringLiteral("contents cut short"));
     Sizes->reserve(static_cast<std::size_t>(Count));
@@ -301,24 +268,24 @@ TGridFileContents TGridFileContents::Parse(const QByteArray& Payload, std::uint3
     Area.Rect.Right = R.IntIn(Area.Rect.Left, MaxInt, "merged area");
     Area.Rect.Bottom = R.IntIn(Area.Rect.Top, MaxInt, "merged area");
     Area.Align = static_cast<TTextAlign>(R.IntIn(TO_TOPLEFT, TO_EDITCONTROL, "text alignment"));
-    if (CrossesFixedLines(Area.Rect, C.FFixedCols, C.FFixedRows))
+    if (CrossesFixedLines(Area.Rect, C.FixedCols, C.FixedRows))
       Damaged(QStringLiteral("merged area crosses the fixed lines"));
     Rects.push_back(Area.Rect);
-    C.FAreas.push_back(Area);
+    C.Areas.push_back(Area);
   }
   if (!AreasDisjoint(std::move(Rects))) Damaged(QStringLiteral("merged areas overlap"));
   const int CellCount = R.Count(12, "text count");
-  C.FCells.reserve(static_cast<std::size_t>(CellCount));
+  C.Cells.reserve(static_cast<std::size_t>(CellCount));
   for (int I = 0; I < CellCount; ++I) {
     TFileCell Cell;
     Cell.Col = R.IntIn(0, MaxInt - 1, "cell column");
     Cell.Row = R.IntIn(0, MaxInt - 1, "cell row");
     Cell.Text = R.Text();
-    C.FCells.push_back(std::move(Cell));
+    C.Cells.push_back(std::move(Cell));
   }
   if (Version >= FormatVersion) {
-    TPayloadFormatReader Formats(R);
-    C.FFormats = TSavedFormats::Read(Formats);
+    TPayloadFormatReader Reader(R);
+    C.Formats = TSavedFormats::Read(Reader);
   }
   if (R.Remaining() != 0) Damaged(QStringLiteral("unexpected data after the grid's contents"));
   return C;
@@ -348,20 +315,20 @@ void TGridFileContents::ApplyTo(TMStringGrid& Grid) const {
   // on the way to the new ones.
   Grid.SetFixedCols(0);
   Grid.SetFixedRows(0);
-  Grid.SetColCount(FColCount);
-  Grid.SetRowCount(FRowCount);
-  Grid.SetDefaultColWidth(FDefaultColWidth);
-  Grid.SetDefaultRowHeight(FDefaultRowHeight);
-  for (int I = 0; I < static_cast<int>(FColWidths.size()); ++I) Grid.SetColWidths(I, FColWidths[I]);
-  for (int I = 0; I < static_cast<int>(FRowHeights.size()); ++I) Grid.SetRowHeights(I, FRowHeights[I]);
-  Grid.SetFixedCols(FFixedCols);
-  Grid.SetFixedRows(FFixedRows);
-  for (const TFileArea& Area : FAreas) {
+  Grid.SetColCount(ColCount);
+  Grid.SetRowCount(RowCount);
+  Grid.SetDefaultColWidth(DefaultColWidth);
+  Grid.SetDefaultRowHeight(DefaultRowHeight);
+  for (int I = 0; I < static_cast<int>(ColWidths.size()); ++I) Grid.SetColWidths(I, ColWidths[I]);
+  for (int I = 0; I < static_cast<int>(RowHeights.size()); ++I) Grid.SetRowHeights(I, RowHeights[I]);
+  Grid.SetFixedCols(FixedCols);
+  Grid.SetFixedRows(FixedRows);
+  for (const TFileArea& Area : Areas) {
     Grid.FMergedObjects->AddArea(Area.Rect);
     Grid.FMergedObjects->ItemAt(Grid.FMergedObjects->Count() - 1)->FTextAlign = Area.Align;
   }
-  for (const TFileCell& Cell : FCells) Grid.RowStore(Cell.Row).Put(Cell.Col, Cell.Text);
-  FFormats.Restore(Grid);
+  for (const TFileCell& Cell : Cells) Grid.RowStore(Cell.Row).Put(Cell.Col, Cell.Text);
+  Formats.Restore(Grid);
   Grid.InvalidateAllCells();
   Q_EMIT Grid.mergedAreasChanged();
   if (EditorOpen) Grid.OpenEditor();
