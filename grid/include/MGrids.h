@@ -18,12 +18,14 @@
 //   mgrids/MergedRegistry.h, MergedAreaIndex.h   the merged areas and their index
 //   mgrids/SparseStorage.h the sparse lists that hold the texts
 //   mgrids/GridPrinting.h  printing, print preview and PDF export
+//   mgrids/FindOptions.h   how Find looks for a text
 
 #include "mgrids/AreaRules.h"
 #include "mgrids/CellBlock.h"
 #include "mgrids/CellFormat.h"
 #include "mgrids/CustomGrid.h"
 #include "mgrids/DrawGrid.h"
+#include "mgrids/FindOptions.h"
 #include "mgrids/GridPrinting.h"
 #include "mgrids/GridTypes.h"
 #include "mgrids/InplaceEdit.h"
