@@ -18,7 +18,7 @@
 //   mgrids/MergedRegistry.h, MergedAreaIndex.h   the merged areas and their index
 //   mgrids/SparseStorage.h the sparse lists that hold the texts
 //   mgrids/GridPrinting.h  printing, print preview and PDF export
-//   mgrids/FindOptions.h   how Find looks for a text
+//   mgrids/FindOptions.h, SortOptions.h   how Find and SortRows work
 
 #include "mgrids/AreaRules.h"
 #include "mgrids/CellBlock.h"
@@ -32,6 +32,7 @@
 #include "mgrids/MergedLookup.h"
 #include "mgrids/MergedRegistry.h"
 #include "mgrids/ModelGrid.h"
+#include "mgrids/SortOptions.h"
 #include "mgrids/SparseStorage.h"
 #include "mgrids/StringGrid.h"
 
