@@ -31,13 +31,21 @@ class TTextMatcher {
  public:
   TTextMatcher(const QString& Text, const TFindOptions& Options);
 
-  bool Matches(const QString& CellText) const;
+  // Inline for its commonest test, a whole cell compared case-sensitively,
+  // which a search of millions of cells runs once per cell.
+  bool Matches(const QString& CellText) const {
+    return FMode == TMode::Equal ? CellText == FText : FMode != TMode::Never && MatchesOtherwise(CellText);
+  }
   // CellText with its matches replaced: the whole text for a whole-cell
   // match, every occurrence otherwise.
   QString Replaced(const QString& CellText, const QString& Replacement) const;
   const TFindOptions& Options() const { return FOptions; }
 
  private:
+  enum class TMode { Never, Equal, EqualIgnoringCase, Contains, Pattern };
+  bool MatchesOtherwise(const QString& CellText) const;
+
+  TMode FMode = TMode::Never;
   QString FText;
   TFindOptions FOptions;
   Qt::CaseSensitivity FCase;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -53,6 +54,24 @@ class TSparsePointerArray : public Platform::TObject {
   void ShiftItems(int From, int Distance);
   // Calls ApplyFunction for every non-nil slot in ascending index order.
   int ForAll(const TSPAApplyFunction& ApplyFunction) const;
+  // The same walk for a visitor the compiler can inline into it, for walks
+  // over millions of items; Visit(Index, Item) returns true to stop, and so
+  // does the walk then.
+  template <typename F>
+  bool ForEachPresent(F&& Visit) const {
+    for (std::size_t Section = 0; Section < slotsInDir; ++Section) {
+      if (Section % DirChunkSize == 0 && !secDir[Section / DirChunkSize]) {
+        Section += DirChunkSize - 1;  // a chunk never made holds no section
+        continue;
+      }
+      void* const* Slots = SectionAt(Section);
+      if (!Slots) continue;
+      const int FirstIndex = static_cast<int>(Section << secShift);
+      for (int Slot = 0; Slot < FSectionSize; ++Slot)
+        if (Slots[Slot] && Visit(FirstIndex + Slot, Slots[Slot])) return true;
+    }
+    return false;
+  }
   void ResetHighBound();
 
   // Highest index holding non-nil, or -1.
@@ -103,6 +122,10 @@ class TSparseList : public Platform::TObject {
   void Exchange(int Index1, int Index2);
   void Move(int CurIndex, int NewIndex);
   int ForAll(const TSPAApplyFunction& ApplyFunction) const { return FList->ForAll(ApplyFunction); }
+  template <typename F>
+  bool ForEachPresent(F&& Visit) const {
+    return FList->ForEachPresent(std::forward<F>(Visit));
+  }
   // Empties the list without touching the items.
   void Clear();
 

@@ -121,20 +121,12 @@ void TSparsePointerArray::StoreAt(int Index, void* Item) {
 }
 
 int TSparsePointerArray::ForAll(const TSPAApplyFunction& ApplyFunction) const {
-  for (std::size_t Section = 0; Section < slotsInDir; ++Section) {
-    if (Section % DirChunkSize == 0 && !secDir[Section / DirChunkSize]) {
-      Section += DirChunkSize - 1;  // a chunk never made holds no section
-      continue;
-    }
-    void* const* Slots = SectionAt(Section);
-    if (!Slots) continue;
-    const int FirstIndex = static_cast<int>(Section << secShift);
-    for (int Slot = 0; Slot < FSectionSize; ++Slot) {
-      if (!Slots[Slot]) continue;
-      if (const int Result = ApplyFunction(FirstIndex + Slot, Slots[Slot])) return Result;
-    }
-  }
-  return 0;
+  int Result = 0;
+  ForEachPresent([&](int Index, void* Item) {
+    Result = ApplyFunction(Index, Item);
+    return Result != 0;
+  });
+  return Result;
 }
 
 void TSparsePointerArray::ShiftItems(int From, int Distance) {

@@ -7,11 +7,13 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace MGrids {
 
 class TMStringGrid;
+struct TStrItem;
 
 class TCellFinder {
  public:
@@ -49,6 +51,9 @@ class TCellFinder {
   bool FByRows;
   TPos FFirst;
   TPos FLast;
+  // The stored cells of the row being walked, kept between rows so that a
+  // walk over a million rows allocates once.
+  mutable std::vector<std::pair<int, const TStrItem*>> FRowCells;
 };
 
 }  // namespace MGrids

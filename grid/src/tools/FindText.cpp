@@ -85,26 +85,24 @@ bool TCellFinder::WalkRow(int ARow, int First, int Last, int Step,
   if (!Row) return false;
   const int Low = std::min(First, Last);
   const int High = std::max(First, Last);
-  if (Step > 0) {
-    // The row's stored cells in ascending order: a million rows of twenty
-    // cells are tested at the speed of the texts' own comparisons.
-    return Row->List().ForAll([&](int Col, void* Item) {
-      if (Col > High) return 1;
-      return Col >= Low && Shows(Col, ARow, static_cast<const TStrItem*>(Item)->FString) &&
-                     OnMatch({Col, ARow})
-                 ? 1
-                 : 0;
-    }) != 0;
-  }
-  std::vector<std::pair<int, const TStrItem*>> Cells;
-  Row->List().ForAll([&](int Col, void* Item) {
-    if (Col > High) return 1;
-    if (Col >= Low) Cells.emplace_back(Col, static_cast<const TStrItem*>(Item));
-    return 0;
+  // The row's stored cells are gathered in ascending order, without a call
+  // per cell, and tested from the end the walk goes from. Each cell's text
+  // lives in a heap item of its own: asking for them all while gathering
+  // lets memory deliver them together rather than one wait per cell.
+  FRowCells.clear();
+  Row->List().ForEachPresent([&](int Col, void* Item) {
+    if (Col > High) return true;
+    if (Col >= Low) {
+      __builtin_prefetch(Item);
+      FRowCells.emplace_back(Col, static_cast<const TStrItem*>(Item));
+    }
+    return false;
   });
-  for (auto Cell = Cells.rbegin(); Cell != Cells.rend(); ++Cell)
-    if (Shows(Cell->first, ARow, Cell->second->FString) && OnMatch({Cell->first, ARow})) return true;
-  return false;
+  const auto Test = [&](const std::pair<int, const TStrItem*>& Cell) {
+    return Shows(Cell.first, ARow, Cell.second->FString) && OnMatch({Cell.first, ARow});
+  };
+  return Step > 0 ? std::any_of(FRowCells.begin(), FRowCells.end(), Test)
+                  : std::any_of(FRowCells.rbegin(), FRowCells.rend(), Test);
 }
 
 bool TCellFinder::WalkColumn(int ACol, int First, int Last, int Step,

@@ -8,7 +8,14 @@ namespace MGrids {
 
 TTextMatcher::TTextMatcher(const QString& Text, const TFindOptions& Options)
     : FText(Text), FOptions(Options), FCase(Options.CaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) {
-  if (!Options.RegularExpression) return;
+  if (Text.isEmpty()) return;
+  if (!Options.RegularExpression) {
+    FMode = !Options.WholeCell      ? TMode::Contains
+            : Options.CaseSensitive ? TMode::Equal
+                                    : TMode::EqualIgnoringCase;
+    return;
+  }
+  FMode = TMode::Pattern;
   FPattern.setPattern(Options.WholeCell ? QRegularExpression::anchoredPattern(Text) : Text);
   if (!Options.CaseSensitive) FPattern.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
   if (!FPattern.isValid())
@@ -19,17 +26,23 @@ TTextMatcher::TTextMatcher(const QString& Text, const TFindOptions& Options)
   FPattern.optimize();
 }
 
-bool TTextMatcher::Matches(const QString& CellText) const {
-  if (FText.isEmpty() || CellText.isEmpty()) return false;
-  if (FOptions.RegularExpression) return FPattern.match(CellText).hasMatch();
-  if (FOptions.WholeCell)
-    return FOptions.CaseSensitive ? CellText == FText : CellText.compare(FText, FCase) == 0;
-  return CellText.contains(FText, FCase);
+bool TTextMatcher::MatchesOtherwise(const QString& CellText) const {
+  if (CellText.isEmpty()) return false;
+  switch (FMode) {
+    case TMode::EqualIgnoringCase:
+      return CellText.compare(FText, FCase) == 0;
+    case TMode::Contains:
+      return CellText.contains(FText, FCase);
+    case TMode::Pattern:
+      return FPattern.match(CellText).hasMatch();
+    default:
+      return false;
+  }
 }
 
 QString TTextMatcher::Replaced(const QString& CellText, const QString& Replacement) const {
   if (!Matches(CellText)) return CellText;
-  if (FOptions.RegularExpression) return QString(CellText).replace(FPattern, Replacement);
+  if (FMode == TMode::Pattern) return QString(CellText).replace(FPattern, Replacement);
   if (FOptions.WholeCell) return Replacement;
   return QString(CellText).replace(FText, Replacement, FCase);
 }
