@@ -3,6 +3,7 @@
 // Every size comes from the controls' own size hints, so captions fit at any
 // font and scale, and the layouts mirror the whole form right to left.
 
+#include "FindBar.h"
 #include "FormatBar.h"
 #include "Unit1.h"
 
@@ -29,6 +30,7 @@ void TForm1::ArrangeComponents() {
   Form->setSpacing(0);
   Form->addWidget(GroupBox2);
   Form->addWidget(MStringGrid1, 1);
+  Form->addWidget(FindBar);
   // The window never shrinks below what its controls need at the current
   // font, so a person cannot squeeze a caption until it is clipped.
   Form->setSizeConstraint(QLayout::SetMinimumSize);

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "FindBar.h"
 #include "FormResource.h"
 #include "FormatBar.h"
 #include "Headings.h"
@@ -88,6 +89,7 @@ void TForm1::CreateComponents() {
   MStringGrid1 = new TMStringGrid(this);
   PrintButtons = new TPrintButtons(*MStringGrid1, GroupBox2);
   FormatBar = new TFormatBar(MStringGrid1, GroupBox2);
+  FindBar = new TFindBar(MStringGrid1, this);
 }
 
 void TForm1::BindHandlers() {

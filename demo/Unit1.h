@@ -21,6 +21,7 @@
 
 #include <memory>
 
+class TFindBar;
 class TFormatBar;
 // The alignment of a block of cells, as the form keeps it.
 class TGridTextAlignment : public Platform::TCollectionItem {
@@ -75,6 +76,8 @@ class TForm1 : public QWidget {
   TPrintButtons* PrintButtons;
   // Bold, italic, colours and borders for the marked block.
   TFormatBar* FormatBar;
+  // Find and replace under the grid.
+  TFindBar* FindBar;
 
   // The alignments chosen for blocks of cells.
   std::unique_ptr<TGridAlignments> AlignObj;
