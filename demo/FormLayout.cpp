@@ -5,6 +5,7 @@
 
 #include "FindBar.h"
 #include "FormatBar.h"
+#include "SortButton.h"
 #include "Unit1.h"
 
 #include <QGridLayout>
@@ -56,6 +57,7 @@ void TForm1::ArrangeComponents() {
   Counts->addLayout(ClipboardButtons, 3, 0, 1, 4);
   auto* UndoButtons = new QHBoxLayout;
   for (QPushButton* Button : {UndoButton, RedoButton}) UndoButtons->addWidget(Button);
+  UndoButtons->addWidget(SortButton);
   Counts->addLayout(UndoButtons, 4, 0, 1, 4);
   Counts->addWidget(PrintButtons, 5, 0, 1, 4);
   Counts->addWidget(FormatBar, 6, 0, 1, 4);

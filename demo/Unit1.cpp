@@ -4,6 +4,7 @@
 #include "FormResource.h"
 #include "FormatBar.h"
 #include "Headings.h"
+#include "SortButton.h"
 
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -90,6 +91,7 @@ void TForm1::CreateComponents() {
   PrintButtons = new TPrintButtons(*MStringGrid1, GroupBox2);
   FormatBar = new TFormatBar(MStringGrid1, GroupBox2);
   FindBar = new TFindBar(MStringGrid1, this);
+  SortButton = new TSortButton(MStringGrid1, GroupBox2);
 }
 
 void TForm1::BindHandlers() {

@@ -23,6 +23,7 @@
 
 class TFindBar;
 class TFormatBar;
+class TSortButton;
 // The alignment of a block of cells, as the form keeps it.
 class TGridTextAlignment : public Platform::TCollectionItem {
  public:
@@ -76,8 +77,9 @@ class TForm1 : public QWidget {
   TPrintButtons* PrintButtons;
   // Bold, italic, colours and borders for the marked block.
   TFormatBar* FormatBar;
-  // Find and replace under the grid.
+  // Find and replace under the grid; sorting the marked block's rows.
   TFindBar* FindBar;
+  TSortButton* SortButton;
 
   // The alignments chosen for blocks of cells.
   std::unique_ptr<TGridAlignments> AlignObj;
