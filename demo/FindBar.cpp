@@ -2,14 +2,20 @@
 
 #include "platform/Exceptions.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QShortcut>
 
+#include <initializer_list>
 #include <utility>
 
 using namespace MGrids;
 
 namespace {
+
+// Room for a short text in the find and replace fields, in average
+// characters.
+constexpr int FieldColumns = 18;
 
 template <typename F>
 auto Guarded(F Body) {
@@ -34,16 +40,25 @@ TFindBar::TFindBar(TMStringGrid* Grid, QWidget* Window)
       FGrid(Grid) {
   FindEdit->setPlaceholderText(QStringLiteral("Find"));
   ReplaceEdit->setPlaceholderText(QStringLiteral("Replace with"));
-  auto* Row = new QHBoxLayout(this);
-  Row->setContentsMargins(6, 3, 6, 3);
-  Row->addWidget(FindEdit, 1);
-  for (QWidget* Control :
-       {static_cast<QWidget*>(PreviousButton), static_cast<QWidget*>(NextButton),
-        static_cast<QWidget*>(CaseBox), static_cast<QWidget*>(WholeCellBox), static_cast<QWidget*>(RegexBox)})
-    Row->addWidget(Control);
-  Row->addWidget(ReplaceEdit, 1);
-  for (QWidget* Control : {ReplaceButton, ReplaceAllButton, CloseButton}) Row->addWidget(Control);
-  Row->addWidget(Status);
+  // The text fields take the room; the search row above the replace row,
+  // so the bar fits the form's narrowest width at any font.
+  for (QLineEdit* Edit : {FindEdit, ReplaceEdit})
+    Edit->setMinimumWidth(Edit->fontMetrics().averageCharWidth() * FieldColumns);
+  auto* Rows = new QGridLayout(this);
+  Rows->setContentsMargins(6, 3, 6, 3);
+  Rows->setColumnStretch(0, 1);
+  Rows->addWidget(FindEdit, 0, 0);
+  Rows->addWidget(ReplaceEdit, 1, 0);
+  auto* SearchRow = new QHBoxLayout;
+  for (QWidget* Control : std::initializer_list<QWidget*>{PreviousButton, NextButton, CaseBox, WholeCellBox,
+                                                          RegexBox, CloseButton})
+    SearchRow->addWidget(Control);
+  Rows->addLayout(SearchRow, 0, 1);
+  auto* ReplaceRow = new QHBoxLayout;
+  for (QWidget* Control : std::initializer_list<QWidget*>{ReplaceButton, ReplaceAllButton, Status})
+    ReplaceRow->addWidget(Control);
+  ReplaceRow->addStretch(1);
+  Rows->addLayout(ReplaceRow, 1, 1);
   hide();
 
   connect(new QShortcut(QKeySequence::Find, Window), &QShortcut::activated, this,
