@@ -1,5 +1,7 @@
 #include "FindBar.h"
 
+#include "Headings.h"
+
 #include "platform/Exceptions.h"
 
 #include <QGridLayout>
@@ -103,7 +105,7 @@ void TFindBar::FindNext(bool Backward) {
   if (FindEdit->text().isEmpty()) return Open();
   try {
     const std::optional<TGridCoord> Found = FGrid->Find(FindEdit->text(), Options(Backward));
-    Status->setText(Found ? BlockName({Found->X, Found->Y, Found->X, Found->Y})
+    Status->setText(Found ? BlockHeading(*FGrid, {Found->X, Found->Y, Found->X, Found->Y})
                           : QStringLiteral("Not found"));
   } catch (const EInvalidGridOperation& Error) {
     Status->setText(Error.Message());

@@ -1,5 +1,7 @@
 #include "SortButton.h"
 
+#include "Headings.h"
+
 #include "platform/Exceptions.h"
 
 #include <QMenu>
@@ -33,5 +35,13 @@ void TSortButton::Sort(bool Descending) {
   TSortOptions Options;
   Options.Keys = {{KeyCol, TSortCompare::Natural, Descending, false}};
   Options.Policy = GroupsAction->isChecked() ? TMergePolicy::MoveRowGroups : TMergePolicy::RefuseUneven;
-  FGrid->SortRows(Block, Options);
+  try {
+    FGrid->SortRows(Block, Options);
+  } catch (const ESortRefused& Error) {
+    // The grid names cells from its first line; a person reads the headings.
+    QString Message = Error.Message();
+    Message.replace(BlockName(Error.Area()), BlockHeading(*FGrid, Error.Area()));
+    Message.replace(BlockName(Block), BlockHeading(*FGrid, Block));
+    throw EInvalidGridOperation(Message);
+  }
 }

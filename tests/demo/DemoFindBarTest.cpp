@@ -40,6 +40,7 @@ TEST_F(DemoFind, TheFindKeysStepThroughTheMatches) {
   QTest::keyClicks(Form.FindBar->FindEdit, QStringLiteral("kiwi"));
   Key(Qt::Key_Return);
   EXPECT_EQ(Current(), (TGridCoord{4, 1}));
+  EXPECT_EQ(Form.FindBar->Status->text(), QStringLiteral("D1"));
   Key(Qt::Key_F3);
   EXPECT_EQ(Current(), (TGridCoord{2, 3}));
   Key(Qt::Key_F3);

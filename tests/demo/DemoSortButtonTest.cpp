@@ -47,7 +47,8 @@ TEST_F(DemoSort, UnevenMergedRowsAreExplainedOrKeptTogether) {
   ASSERT_EQ(Grid().MergeCells(2, 4, 2, 6), 0);
   Drag({1, 1}, {2, 6});
   Form.SortButton->AscendingAction->trigger();
-  EXPECT_TRUE(Shown.contains(QStringLiteral("C5:C7"))) << Shown.toStdString();
+  // Named as the headings show it: column B, rows 4 to 6.
+  EXPECT_TRUE(Shown.contains(QStringLiteral("B4:B6"))) << Shown.toStdString();
   EXPECT_EQ(Column(1, 1, 6), (QStringList{"3", "10", "2", "1", "7", "5"}));
 
   Shown.clear();
