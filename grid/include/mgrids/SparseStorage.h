@@ -23,6 +23,16 @@ class TWriter;
 
 namespace MGrids {
 
+class TStringSparseList;
+
+// Asks memory for what a walk over each of Lists reads first: the list's
+// records, its directory, its first section and the items there, one level
+// for every list before the next level, so that a walk over many short
+// lists, a row of cells each, waits for memory once per level and not once
+// per level and list. Count is at most PrefetchBatch.
+inline constexpr std::size_t PrefetchBatch = 64;
+void PrefetchLists(const TStringSparseList* const* Lists, std::size_t Count);
+
 // Section size of a sparse array: SPASmall (16 slots) keeps small dimensions
 // cheap, SPALarge (256 slots) keeps the directory of large ones short.
 enum TSPAQuantum { SPASmall, SPALarge };
@@ -40,6 +50,7 @@ inline constexpr int MaxStreamedLines = 0x7FFFFFE;
 // stored in them. It owns its directory and sections, never what they point to.
 class TSparsePointerArray : public Platform::TObject {
  public:
+  friend void PrefetchLists(const TStringSparseList* const* Lists, std::size_t Count);
   explicit TSparsePointerArray(TSPAQuantum Quantum);
 
   // The pointer at Index, nil when absent (also for negative indexes).
@@ -110,6 +121,7 @@ class TSparsePointerArray : public Platform::TObject {
 // indexes are errors. It does not own its items.
 class TSparseList : public Platform::TObject {
  public:
+  friend void PrefetchLists(const TStringSparseList* const* Lists, std::size_t Count);
   explicit TSparseList(TSPAQuantum Quantum);
 
   void* GetItem(int Index) const;
@@ -147,6 +159,7 @@ struct TStrItem {
 // empty string with a nil object. The list owns its TStrItem records.
 class TStringSparseList : public Platform::TStrings {
  public:
+  friend void PrefetchLists(const TStringSparseList* const* Lists, std::size_t Count);
   explicit TStringSparseList(TSPAQuantum Quantum);
   ~TStringSparseList() override;
 

@@ -5,6 +5,7 @@
 #include "mgrids/FindOptions.h"
 #include "mgrids/GridTypes.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -39,6 +40,10 @@ class TCellFinder {
   // Whether a stored cell text is a match: a covered cell of a merged area
   // is never one.
   bool Shows(int ACol, int ARow, const QString& Text) const;
+  // Asks memory for the first RowsAhead rows from First on in Step's
+  // direction, not past Last.
+  void PrefetchRows(int First, int Last, int Step) const;
+  static constexpr std::size_t RowsAhead = 32;
   // Visits the matches From .. To in Step's direction until OnMatch returns
   // true; whether it did.
   bool Walk(TPos From, TPos To, int Step, const std::function<bool(TGridCoord)>& OnMatch) const;

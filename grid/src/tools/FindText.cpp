@@ -9,6 +9,7 @@
 #include "tools/CellFinder.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace MGrids {
@@ -69,8 +70,22 @@ std::vector<TGridCoord> TCellFinder::All() const {
   return Cells;
 }
 
+void TCellFinder::PrefetchRows(int First, int Last, int Step) const {
+  std::array<const TStringSparseList*, RowsAhead> Rows{};
+  std::size_t Count = 0;
+  for (int ARow = First; Count < Rows.size(); ARow += Step) {
+    Rows[Count++] = FGrid.ExistingRow(ARow);
+    if (ARow == Last) break;
+  }
+  PrefetchLists(Rows.data(), Count);
+}
+
 bool TCellFinder::Walk(TPos From, TPos To, int Step, const std::function<bool(TGridCoord)>& OnMatch) const {
   for (int Outer = From.Outer;; Outer += Step) {
+    // Each row's cells are reached through a few records of their own; the
+    // memory for the rows ahead is asked for together.
+    if (FByRows && (Outer - From.Outer) % static_cast<int>(RowsAhead) == 0)
+      PrefetchRows(Outer, To.Outer, Step);
     const int First = Outer == From.Outer ? From.Inner : (Step > 0 ? FFirst.Inner : FLast.Inner);
     const int Last = Outer == To.Outer ? To.Inner : (Step > 0 ? FLast.Inner : FFirst.Inner);
     if (FByRows ? WalkRow(Outer, First, Last, Step, OnMatch) : WalkColumn(Outer, First, Last, Step, OnMatch))
