@@ -333,12 +333,18 @@ TEST_F(SortWithEverything, EachSignalFiresOnce) {
   QSignalSpy Areas(&Grid, &TMCustomGrid::mergedAreasChanged);
   QSignalSpy Formats(&Grid, &TMStringGrid::cellFormatsChanged);
   QSignalSpy Texts(&Grid, &TMStringGrid::cellTextChanged);
+  QSignalSpy ModelData(Grid.model(), &QAbstractItemModel::dataChanged);
   Grid.SortRows(SortBy({Key(1)}));
   ASSERT_EQ(Sorted.count(), 1);
   EXPECT_EQ(Sorted.at(0).at(0).toRect(), QRect(QPoint(1, 1), QPoint(4, 8)));
   EXPECT_EQ(Areas.count(), 1);
   EXPECT_EQ(Formats.count(), 1);
   EXPECT_EQ(Texts.count(), 0);
+  // The item model tells its views of the sorted block at once, besides
+  // the whole grid it announces for the moved areas: never cell by cell.
+  ASSERT_EQ(ModelData.count(), 2);
+  EXPECT_EQ(ModelData.last().at(0).toModelIndex(), Grid.model()->index(1, 1));
+  EXPECT_EQ(ModelData.last().at(1).toModelIndex(), Grid.model()->index(8, 4));
 }
 
 TEST_F(SortWithEverything, RowsInOrderChangeAndRecordNothing) {
