@@ -328,6 +328,30 @@ TEST_F(SortWithEverything, PartOfTheColumnsLeavesHeightsAndRowFormats) {
   EXPECT_EQ(StateOf(Grid), After);
 }
 
+TEST_F(SortWithEverything, ABlockFromTheFirstColumnMovesWholeRows) {
+  const TGridRect Block{0, 1, 4, 8};
+  const TToolState Before = StateOf(Grid);
+  Grid.SortRows(Block, SortBy({Key(1)}));
+  const TToolState After = StateOf(Grid);
+  ExpectRowsMoved(Before, Block, {8, 6, 7, 5, 4, 3, 2, 1});
+  // The heading column is in the block: its texts and formats go along.
+  EXPECT_EQ(Grid.CellFormat(0, 7), Bold);
+  EXPECT_EQ(Grid.CellFormat(0, 2), TCellFormat{});
+  EXPECT_EQ(Grid.CellFormat(2, 7), Bold);
+  EXPECT_EQ(Grid.CellFormat(1, 2), Filled);
+  EXPECT_EQ(Grid.RowFormat(6), Filled);
+  EXPECT_EQ(Grid.RowHeights(7), 40);
+  EXPECT_EQ(Grid.RowHeights(2), 30);
+  EXPECT_EQ(Grid.Objects(4, 4), &Object);
+  EXPECT_EQ(Grid.MergedAreas(), (std::vector<TGridRect>{{1, 0, 2, 0}, {1, 2, 3, 3}}));
+
+  ASSERT_EQ(Stack.count(), 1);
+  Stack.undo();
+  EXPECT_EQ(StateOf(Grid), Before);
+  Stack.redo();
+  EXPECT_EQ(StateOf(Grid), After);
+}
+
 TEST_F(SortWithEverything, EachSignalFiresOnce) {
   QSignalSpy Sorted(&Grid, &TMStringGrid::rowsSorted);
   QSignalSpy Areas(&Grid, &TMCustomGrid::mergedAreasChanged);
