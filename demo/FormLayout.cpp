@@ -4,7 +4,9 @@
 // font and scale, and the layouts mirror the whole form right to left.
 
 #include "FileMenu.h"
+#include "FindBar.h"
 #include "FormatBar.h"
+#include "SortButton.h"
 #include "Unit1.h"
 
 #include <QGridLayout>
@@ -31,6 +33,7 @@ void TForm1::ArrangeComponents() {
   Form->setMenuBar(FileMenu);
   Form->addWidget(GroupBox2);
   Form->addWidget(MStringGrid1, 1);
+  Form->addWidget(FindBar);
   // The window never shrinks below what its controls need at the current
   // font, so a person cannot squeeze a caption until it is clipped.
   Form->setSizeConstraint(QLayout::SetMinimumSize);
@@ -56,6 +59,7 @@ void TForm1::ArrangeComponents() {
   Counts->addLayout(ClipboardButtons, 3, 0, 1, 4);
   auto* UndoButtons = new QHBoxLayout;
   for (QPushButton* Button : {UndoButton, RedoButton}) UndoButtons->addWidget(Button);
+  UndoButtons->addWidget(SortButton);
   Counts->addLayout(UndoButtons, 4, 0, 1, 4);
   Counts->addWidget(PrintButtons, 5, 0, 1, 4);
   Counts->addWidget(FormatBar, 6, 0, 1, 4);

@@ -11,3 +11,11 @@ QString ColumnHeading(int Index) {
 }
 
 QString RowHeading(int Index) { return QString::number(Index + 1LL); }
+
+QString BlockHeading(const MGrids::TMCustomGrid& Grid, const MGrids::TGridRect& Block) {
+  const auto Cell = [&Grid](MGrids::TGridCoord C) {
+    return ColumnHeading(C.X - Grid.FixedCols()) + RowHeading(C.Y - Grid.FixedRows());
+  };
+  const QString First = Cell(Block.TopLeft());
+  return Block.TopLeft() == Block.BottomRight() ? First : First + u':' + Cell(Block.BottomRight());
+}

@@ -1,9 +1,11 @@
 #include "Unit1.h"
 
 #include "FileMenu.h"
+#include "FindBar.h"
 #include "FormResource.h"
 #include "FormatBar.h"
 #include "Headings.h"
+#include "SortButton.h"
 
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -94,6 +96,8 @@ void TForm1::CreateComponents() {
     AlignObj->Clear();
     FollowGrid();
   });
+  FindBar = new TFindBar(MStringGrid1, this);
+  SortButton = new TSortButton(MStringGrid1, GroupBox2);
 }
 
 void TForm1::BindHandlers() {

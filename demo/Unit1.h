@@ -22,7 +22,9 @@
 #include <memory>
 
 class TFileMenu;
+class TFindBar;
 class TFormatBar;
+class TSortButton;
 // The alignment of a block of cells, as the form keeps it.
 class TGridTextAlignment : public Platform::TCollectionItem {
  public:
@@ -78,6 +80,9 @@ class TForm1 : public QWidget {
   TFormatBar* FormatBar;
   // Open… and Save As… for spreadsheet and grid files.
   TFileMenu* FileMenu;
+  // Find and replace under the grid; sorting the marked block's rows.
+  TFindBar* FindBar;
+  TSortButton* SortButton;
 
   // The alignments chosen for blocks of cells.
   std::unique_ptr<TGridAlignments> AlignObj;

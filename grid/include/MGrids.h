@@ -18,18 +18,21 @@
 //   mgrids/MergedRegistry.h, MergedAreaIndex.h   the merged areas and their index
 //   mgrids/SparseStorage.h the sparse lists that hold the texts
 //   mgrids/GridPrinting.h  printing, print preview and PDF export
+//   mgrids/FindOptions.h, SortOptions.h   how Find and SortRows work
 
 #include "mgrids/AreaRules.h"
 #include "mgrids/CellBlock.h"
 #include "mgrids/CellFormat.h"
 #include "mgrids/CustomGrid.h"
 #include "mgrids/DrawGrid.h"
+#include "mgrids/FindOptions.h"
 #include "mgrids/GridPrinting.h"
 #include "mgrids/GridTypes.h"
 #include "mgrids/InplaceEdit.h"
 #include "mgrids/MergedLookup.h"
 #include "mgrids/MergedRegistry.h"
 #include "mgrids/ModelGrid.h"
+#include "mgrids/SortOptions.h"
 #include "mgrids/SparseStorage.h"
 #include "mgrids/StringGrid.h"
 

@@ -4,6 +4,7 @@
 
 #include "DemoProgram.h"
 #include "FileMenu.h"
+#include "FindBar.h"
 #include "Printers.h"
 #include "Unit1.h"
 
@@ -56,12 +57,14 @@ class DemoLayout : public testing::Test {
   }
 
   // A label or button shows all its text at its size hint; a group box
-  // shows its whole title at its minimum size; all inside the window.
+  // shows its whole title at its minimum size; all inside the window. A
+  // control hidden with its bar shows no caption to cut.
   void ExpectEveryCaptionWhole() {
     std::vector<QWidget*> Captioned;
     for (QLabel* Label : Form.findChildren<QLabel*>()) Captioned.push_back(Label);
     for (QAbstractButton* Button : Form.findChildren<QAbstractButton*>()) Captioned.push_back(Button);
     for (QWidget* W : Captioned) {
+      if (!W->isVisibleTo(&Form)) continue;
       const QString Caption = W->property("text").toString();
       EXPECT_GE(W->width(), W->sizeHint().width()) << Caption.toStdString();
       EXPECT_GE(W->height(), W->sizeHint().height()) << Caption.toStdString();
@@ -123,22 +126,25 @@ TEST_F(DemoLayout, GridFillsTheWindowBelowThePanelAndShowsItsScrollBarsOnEveryRe
 }
 
 TEST_F(DemoLayout, NoCaptionIsCutAtAnyFontSizeNorInTheSmallestWindow) {
-  for (const int PixelSize : {11, 16, 24})
-    for (const bool Shrunk : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "font of " << PixelSize << " pixels" << (Shrunk ? ", shrunk" : ""));
-      QFont Font = Form.font();
-      Font.setPixelSize(PixelSize);
-      Form.setFont(Font);
-      // As far as a person dragging the window's corner could take it.
-      if (Shrunk) {
-        ResizeForm({40, 40});
-        // And as a window system without a window manager may size it.
-        Form.windowHandle()->resize(40, 40);
+  for (const bool FindBarOpen : {false, true})
+    for (const int PixelSize : {11, 16, 24})
+      for (const bool Shrunk : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "font of " << PixelSize << " pixels" << (Shrunk ? ", shrunk" : "")
+                                        << (FindBarOpen ? ", find bar open" : ""));
+        if (FindBarOpen) Form.FindBar->Open();
+        QFont Font = Form.font();
+        Font.setPixelSize(PixelSize);
+        Form.setFont(Font);
+        // As far as a person dragging the window's corner could take it.
+        if (Shrunk) {
+          ResizeForm({40, 40});
+          // And as a window system without a window manager may size it.
+          Form.windowHandle()->resize(40, 40);
+          QApplication::processEvents();
+        }
         QApplication::processEvents();
+        ExpectEveryCaptionWhole();
       }
-      QApplication::processEvents();
-      ExpectEveryCaptionWhole();
-    }
 }
 
 TEST_F(DemoLayout, RightToLeftMirrorsTheWholeForm) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <stdexcept>
@@ -61,6 +62,31 @@ TEST(RunMap, RandomChangesAndMovesReadBackAsAVectorHoldsThem) {
       ASSERT_NO_FATAL_FAILURE(ExpectSame(Map, Model)) << "episode " << Episode << " step " << Step;
     }
   }
+}
+
+TEST(RunMap, AssignedValuesReadBackAsAVectorHoldsThem) {
+  std::mt19937 Random(41);
+  for (int Episode = 0; Episode < 200; ++Episode) {
+    TRunMap<int> Map;
+    TModel Model(Span, 0);
+    for (int Step = 0; Step < 20; ++Step) {
+      const int First = static_cast<int>(Random() % (Span - 5));
+      const int Count = static_cast<int>(Random() % (Span - First));
+      std::vector<int> Values;
+      // Runs of a few values, so that pieces join their neighbours and
+      // the runs on either side.
+      for (int I = 0; I < Count; ++I)
+        Values.push_back(Random() % 2 == 0 ? (I > 0 ? Values.back() : 1) : static_cast<int>(Random() % 3));
+      Map.Assign(First, Values);
+      std::copy(Values.begin(), Values.end(), Model.begin() + First);
+      ASSERT_NO_FATAL_FAILURE(ExpectSame(Map, Model)) << "episode " << Episode << " step " << Step;
+    }
+  }
+  TRunMap<int> Last;
+  Last.Assign(INT_MAX - 1, {2, 3});
+  EXPECT_EQ(Last.At(INT_MAX - 2), 0);
+  EXPECT_EQ(Last.At(INT_MAX - 1), 2);
+  EXPECT_EQ(Last.At(INT_MAX), 3);
 }
 
 TEST(RunMap, EqualValuesMakeEqualMapsWhateverTheOrderOfChanges) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -21,6 +22,16 @@ class TWriter;
 }  // namespace Platform
 
 namespace MGrids {
+
+class TStringSparseList;
+
+// Asks memory for what a walk over each of Lists reads first: the list's
+// records, its directory, its first section and the items there, one level
+// for every list before the next level, so that a walk over many short
+// lists, a row of cells each, waits for memory once per level and not once
+// per level and list. Count is at most PrefetchBatch.
+inline constexpr std::size_t PrefetchBatch = 64;
+void PrefetchLists(const TStringSparseList* const* Lists, std::size_t Count);
 
 // Section size of a sparse array: SPASmall (16 slots) keeps small dimensions
 // cheap, SPALarge (256 slots) keeps the directory of large ones short.
@@ -39,6 +50,7 @@ inline constexpr int MaxStreamedLines = 0x7FFFFFE;
 // stored in them. It owns its directory and sections, never what they point to.
 class TSparsePointerArray : public Platform::TObject {
  public:
+  friend void PrefetchLists(const TStringSparseList* const* Lists, std::size_t Count);
   explicit TSparsePointerArray(TSPAQuantum Quantum);
 
   // The pointer at Index, nil when absent (also for negative indexes).
@@ -53,6 +65,24 @@ class TSparsePointerArray : public Platform::TObject {
   void ShiftItems(int From, int Distance);
   // Calls ApplyFunction for every non-nil slot in ascending index order.
   int ForAll(const TSPAApplyFunction& ApplyFunction) const;
+  // The same walk for a visitor the compiler can inline into it, for walks
+  // over millions of items; Visit(Index, Item) returns true to stop, and so
+  // does the walk then.
+  template <typename F>
+  bool ForEachPresent(F&& Visit) const {
+    for (std::size_t Section = 0; Section < slotsInDir; ++Section) {
+      if (Section % DirChunkSize == 0 && !secDir[Section / DirChunkSize]) {
+        Section += DirChunkSize - 1;  // a chunk never made holds no section
+        continue;
+      }
+      void* const* Slots = SectionAt(Section);
+      if (!Slots) continue;
+      const int FirstIndex = static_cast<int>(Section << secShift);
+      for (int Slot = 0; Slot < FSectionSize; ++Slot)
+        if (Slots[Slot] && Visit(FirstIndex + Slot, Slots[Slot])) return true;
+    }
+    return false;
+  }
   void ResetHighBound();
 
   // Highest index holding non-nil, or -1.
@@ -91,6 +121,7 @@ class TSparsePointerArray : public Platform::TObject {
 // indexes are errors. It does not own its items.
 class TSparseList : public Platform::TObject {
  public:
+  friend void PrefetchLists(const TStringSparseList* const* Lists, std::size_t Count);
   explicit TSparseList(TSPAQuantum Quantum);
 
   void* GetItem(int Index) const;
@@ -103,6 +134,10 @@ class TSparseList : public Platform::TObject {
   void Exchange(int Index1, int Index2);
   void Move(int CurIndex, int NewIndex);
   int ForAll(const TSPAApplyFunction& ApplyFunction) const { return FList->ForAll(ApplyFunction); }
+  template <typename F>
+  bool ForEachPresent(F&& Visit) const {
+    return FList->ForEachPresent(std::forward<F>(Visit));
+  }
   // Empties the list without touching the items.
   void Clear();
 
@@ -124,6 +159,7 @@ struct TStrItem {
 // empty string with a nil object. The list owns its TStrItem records.
 class TStringSparseList : public Platform::TStrings {
  public:
+  friend void PrefetchLists(const TStringSparseList* const* Lists, std::size_t Count);
   explicit TStringSparseList(TSPAQuantum Quantum);
   ~TStringSparseList() override;
 

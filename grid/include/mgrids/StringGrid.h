@@ -13,6 +13,7 @@
 //   text drawing                 stringgrid/CellText.cpp
 //   line moves                   stringgrid/StringGridMoves.cpp
 //   cell formats                 formats/
+//   find, replace and sort       tools/
 //   fields                       grouped as the sections above
 
 #include "mgrids/CellFormat.h"
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractItemModel;
@@ -41,6 +43,9 @@ class TSparseList;
 class TStringSparseList;
 struct TCellBlock;
 class TMStringGridModel;
+struct TFindOptions;
+class TTextMatcher;
+struct TSortOptions;
 
 // Lays Text out in ARect with the alignment and draws it on Canvas. In the
 // nine box alignments a text wider than ARect less its insets wraps at words
@@ -231,6 +236,32 @@ class TMStringGrid : public TMDrawGrid {
   void ClearAllFormats();
   bool HasFormats() const;
 
+  // Find, replace and sort (mgrids/FindOptions.h, mgrids/SortOptions.h).
+  // Find looks through the scrolled cells for the first match after the
+  // current cell in Options' order and direction, makes it current and
+  // scrolls it into view. A merged area is one cell, found at its top-left
+  // cell by its text; the texts its other cells hide never match. Nothing
+  // changes when nothing matches. An invalid regular expression raises
+  // EInvalidGridOperation.
+  std::optional<TGridCoord> Find(const QString& Text, const TFindOptions& Options);
+  // Whether the text the cell shows (its area's, in a merged area) matches.
+  bool CellMatches(int ACol, int ARow, const TTextMatcher& Matcher) const;
+  // Replaces the matches in the current cell's text as one undo step;
+  // false, changing nothing, when it holds none.
+  bool Replace(const QString& Text, const QString& Replacement, const TFindOptions& Options);
+  // Replaces the matches in every scrolled cell as one undo step and
+  // returns how many cells changed.
+  int ReplaceAll(const QString& Text, const QString& Replacement, const TFindOptions& Options);
+  // Sorts the rows of Block by Options' keys (columns of Block). The cells
+  // of Block's columns move with their rows: texts, objects, formats and
+  // merged areas; when Block spans every scrolled column, the rows' heights
+  // and row formats move too. Block must lie in the scrolled rows. Merged
+  // areas reaching out of Block, or breaking Options.Policy, raise
+  // ESortRefused and change nothing. One undo step; rowsSorted tells of it.
+  void SortRows(const TGridRect& Block, const TSortOptions& Options);
+  // The same over every scrolled cell.
+  void SortRows(const TSortOptions& Options);
+
   // The cells, fixed lines included, as a Qt table model whose span() is the
   // merged areas; made on the first call, owned by the grid (modelgrid/).
   QAbstractItemModel* model();
@@ -246,6 +277,9 @@ class TMStringGrid : public TMDrawGrid {
   // Formats of the cells in block changed: a block of cells, whole rows
   // or whole columns (as wide or high as the grid), or the whole grid.
   void cellFormatsChanged(QRect block);
+  // The rows of block (columns x, rows y) were sorted; this is the only
+  // signal of the texts that moved.
+  void rowsSorted(QRect block);
 
  protected:
   friend class TMStringGridStrings;
@@ -253,6 +287,8 @@ class TMStringGrid : public TMDrawGrid {
   friend class TUnrecordedScope;
   friend class TGridFileContents;
   friend class TSavedFormats;
+  friend class TCellFinder;
+  friend class TRowPermutation;
 
   // ---- Cell storage ------------------------------------------------------
   void InitStorage();

@@ -1,6 +1,8 @@
 #include "formats/FormatStore.h"
 
 #include <climits>
+#include <memory>
+#include <vector>
 
 namespace MGrids {
 
@@ -118,6 +120,42 @@ void TFormatStore::MoveColumn(int From, int To) {
 void TFormatStore::MoveRow(int From, int To) {
   FCells.MoveIndex(From, To);
   FRows.MoveIndex(From, To);
+  Touched();
+}
+
+void TFormatStore::PermuteRows(int First, const std::vector<int>& Sources, int Left, int Right,
+                               bool WithRowFormats) {
+  const std::size_t Count = Sources.size();
+  std::vector<TSharedRuns> OldCells(Count);
+  std::vector<TFormatId> OldRows(Count);
+  for (std::size_t I = 0; I < Count; ++I) {
+    OldCells[I] = FCells.At(First + static_cast<int>(I));
+    OldRows[I] = FRows.At(First + static_cast<int>(I));
+  }
+  // Rows taken whole share their runs; otherwise a row keeps its own runs
+  // outside the columns and takes the source's inside them.
+  const bool WholeRows = Left == 0 && Right == INT_MAX;
+  std::vector<TSharedRuns> NewCells(Count);
+  std::vector<TFormatId> NewRows(Count);
+  for (std::size_t I = 0; I < Count; ++I) {
+    const std::size_t From = static_cast<std::size_t>(Sources[I]);
+    NewRows[I] = WithRowFormats ? OldRows[From] : OldRows[I];
+    const TSharedRuns& Source = OldCells[From];
+    const TSharedRuns& Kept = OldCells[I];
+    if (WholeRows || (!Source && !Kept)) {
+      NewCells[I] = WholeRows ? Source : nullptr;
+      continue;
+    }
+    TLineRuns Row = Kept ? *Kept : TLineRuns{};
+    const TLineRuns Empty;
+    (Source ? *Source : Empty).ForRuns(Left, Right, [&](int Lo, int Hi, TFormatId Id) {
+      Row.Transform(Lo, Hi, [Id](TFormatId) { return Id; });
+    });
+    Row.ShrinkToFit();
+    if (!Row.Empty()) NewCells[I] = std::make_shared<const TLineRuns>(std::move(Row));
+  }
+  FCells.Assign(First, NewCells);
+  FRows.Assign(First, NewRows);
   Touched();
 }
 

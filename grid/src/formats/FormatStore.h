@@ -50,6 +50,9 @@ class TFormatStore {
   // Formats follow their cells when a line moves.
   void MoveColumn(int From, int To);
   void MoveRow(int From, int To);
+  // Row First + i takes the cell formats of columns Left .. Right that row
+  // First + Sources[i] had, and with WithRowFormats its row format too.
+  void PermuteRows(int First, const std::vector<int>& Sources, int Left, int Right, bool WithRowFormats);
 
   // Drops the formats no cell, row or column holds any more, once the table
   // is half full, so that a long session of changes never fills it.

@@ -66,6 +66,17 @@ class TRunMap {
     Splice(Lo, Hi, Pieces);
   }
 
+  // Index First + i takes Values[i], in one splice however many they are.
+  void Assign(int First, const std::vector<V>& Values) {
+    if (Values.empty()) return;
+    const int Last = First + static_cast<int>(Values.size()) - 1;
+    std::vector<std::pair<int, V>> Pieces;
+    Pieces.reserve(Values.size() + 1);
+    for (std::size_t I = 0; I < Values.size(); ++I)
+      Pieces.emplace_back(First + static_cast<int>(I), Values[I]);
+    if (Last < INT_MAX) Pieces.emplace_back(Last + 1, At(Last + 1));
+    Splice(LowerIndex(First), Last < INT_MAX ? UpperIndex(Last + 1) : FStarts.size(), Pieces);
+  }
   // The value at From goes to To, and the values between close up behind it,
   // as an item moves in a list.
   void MoveIndex(int From, int To) {

@@ -25,6 +25,12 @@ TMStringGridModel::TMStringGridModel(TMStringGrid& Grid)
     if (Col < FCols && Row < FRows)
       Q_EMIT dataChanged(index(Row, Col), index(Row, Col), {Qt::DisplayRole, Qt::EditRole});
   });
+  connect(&Grid, &TMStringGrid::rowsSorted, this, [this](QRect Block) {
+    Block &= QRect(0, 0, FCols, FRows);
+    if (!Block.isEmpty())
+      Q_EMIT dataChanged(index(Block.top(), Block.left()), index(Block.bottom(), Block.right()),
+                         {Qt::DisplayRole, Qt::EditRole});
+  });
   connect(&Grid, &TMCustomGrid::mergedAreasChanged, this, [this] { FollowAreas(); });
   connect(&Grid, &TMCustomGrid::rowMoved, this, [this](int From, int To) { FollowLineMove(true, From, To); });
   connect(&Grid, &TMCustomGrid::columnMoved, this,

@@ -121,20 +121,45 @@ void TSparsePointerArray::StoreAt(int Index, void* Item) {
 }
 
 int TSparsePointerArray::ForAll(const TSPAApplyFunction& ApplyFunction) const {
-  for (std::size_t Section = 0; Section < slotsInDir; ++Section) {
-    if (Section % DirChunkSize == 0 && !secDir[Section / DirChunkSize]) {
-      Section += DirChunkSize - 1;  // a chunk never made holds no section
-      continue;
-    }
-    void* const* Slots = SectionAt(Section);
-    if (!Slots) continue;
-    const int FirstIndex = static_cast<int>(Section << secShift);
-    for (int Slot = 0; Slot < FSectionSize; ++Slot) {
-      if (!Slots[Slot]) continue;
-      if (const int Result = ApplyFunction(FirstIndex + Slot, Slots[Slot])) return Result;
-    }
+  int Result = 0;
+  ForEachPresent([&](int Index, void* Item) {
+    Result = ApplyFunction(Index, Item);
+    return Result != 0;
+  });
+  return Result;
+}
+
+void PrefetchLists(const TStringSparseList* const* Lists, std::size_t Count) {
+  Count = std::min(Count, PrefetchBatch);
+  // Each level's pointers are read from the records the level before asked
+  // for, which have arrived by then, or nearly.
+  std::array<const void*, PrefetchBatch> Level{};
+  for (std::size_t I = 0; I < Count; ++I) __builtin_prefetch(Lists[I]);
+  std::array<const TSparseList*, PrefetchBatch> Items{};
+  for (std::size_t I = 0; I < Count; ++I) {
+    Items[I] = Lists[I] ? Lists[I]->FList.get() : nullptr;
+    __builtin_prefetch(Items[I]);
   }
-  return 0;
+  std::array<const TSparsePointerArray*, PrefetchBatch> Arrays{};
+  for (std::size_t I = 0; I < Count; ++I) {
+    Arrays[I] = Items[I] ? Items[I]->FList.get() : nullptr;
+    __builtin_prefetch(Arrays[I]);
+  }
+  for (std::size_t I = 0; I < Count; ++I) {
+    Level[I] = Arrays[I] && !Arrays[I]->secDir.empty() ? Arrays[I]->secDir.front().get() : nullptr;
+    __builtin_prefetch(Level[I]);
+  }
+  // The first chunk's first entry is the first section.
+  for (std::size_t I = 0; I < Count; ++I) {
+    const auto* Chunk = static_cast<const TSparsePointerArray::TDirChunk*>(Level[I]);
+    Level[I] = Chunk ? (*Chunk)[0].get() : nullptr;
+    __builtin_prefetch(Level[I]);
+  }
+  for (std::size_t I = 0; I < Count; ++I) {
+    if (!Level[I]) continue;
+    void* const* Slots = static_cast<void* const*>(Level[I]);
+    for (int Slot = 0; Slot < Arrays[I]->FSectionSize; ++Slot) __builtin_prefetch(Slots[Slot]);
+  }
 }
 
 void TSparsePointerArray::ShiftItems(int From, int Distance) {
