@@ -1,11 +1,12 @@
 // Fitting columns and rows to their texts: single cells, line breaks,
 // larger fonts, wrapped cells, merged areas spanning the fitted lines and
 // others (in the fixed lines too), hidden lines, texts scrolled far away;
-// one undo step; bad ranges.
+// one undo step; bad ranges; the double click on a sizing zone.
 
 #include "FitGrid.h"
 
 #include <gtest/gtest.h>
+#include <QTest>
 #include <QUndoStack>
 
 #include <functional>
@@ -333,6 +334,55 @@ TEST(FitToContent, RangesOutsideTheGridAreErrorsThatChangeNothing) {
   EXPECT_EQ(Grid.ColWidths(1), 50);
   EXPECT_EQ(Grid.RowHeights(1), 20);
   EXPECT_EQ(Stack.count(), 0);
+}
+
+// A double click where a person would start sizing a line: the zone
+// around a column's line in the heading row, a row's in the heading column.
+struct DoubleClickCase {
+  std::string Name;
+  QPoint At;
+  int Col1Width;
+  int Row1Height;
+};
+
+void PrintTo(const DoubleClickCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class DoubleClicks : public testing::TestWithParam<DoubleClickCase> {};
+
+TEST_P(DoubleClicks, OnASizingZoneFitThatLine) {
+  const DoubleClickCase& Case = GetParam();
+  ShownFitGrid Shown(4, 6);
+  FitGrid& Grid = *Shown.Grid;
+  Grid.SetOptions(Grid.Options() + MGrids::TGridOptions{MGrids::goColSizing, MGrids::goRowSizing});
+  Grid.SetCells(1, 1, QStringLiteral("first\nsecond line, long"));
+  Grid.SetCells(2, 1, QStringLiteral("x"));
+  ASSERT_TRUE(Shown.ShowActive());
+  QTest::mouseDClick(Grid.viewport(), Qt::LeftButton, {}, Case.At);
+  const int Width = Case.Col1Width < 0 ? FitWidth(QStringLiteral("second line, long")) : Case.Col1Width;
+  const int Height = Case.Row1Height < 0 ? FitHeight(2) : Case.Row1Height;
+  EXPECT_EQ(Grid.ColWidths(1), Width);
+  EXPECT_EQ(Grid.RowHeights(1), Height);
+  EXPECT_EQ(Grid.ColWidths(2), 50);
+}
+
+// Column 1 spans x = 51 .. 100 with its line at 101; row 1 spans
+// y = 21 .. 40 with its line at 41.
+INSTANTIATE_TEST_SUITE_P(FitToContent, DoubleClicks,
+                         testing::Values(DoubleClickCase{"OnAColumnsLine", {101, 10}, -1, 20},
+                                         DoubleClickCase{"BesideAColumnsLine", {98, 10}, -1, 20},
+                                         DoubleClickCase{"OnARowsLine", {10, 41}, 50, -1},
+                                         DoubleClickCase{"InsideAHeadingCell", {75, 10}, 50, 20},
+                                         DoubleClickCase{"OnAScrolledCell", {101, 41}, 50, 20}),
+                         [](const testing::TestParamInfo<DoubleClickCase>& Info) { return Info.param.Name; });
+
+TEST(FitToContent, ADoubleClickWithoutSizingOptionsFitsNothing) {
+  ShownFitGrid Shown(4, 6);
+  FitGrid& Grid = *Shown.Grid;
+  Grid.SetOptions(Grid.Options() - MGrids::TGridOptions{MGrids::goColSizing, MGrids::goRowSizing});
+  Grid.SetCells(1, 1, QStringLiteral("a text wider than fifty pixels"));
+  ASSERT_TRUE(Shown.ShowActive());
+  QTest::mouseDClick(Grid.viewport(), Qt::LeftButton, {}, {101, 10});
+  EXPECT_EQ(Grid.ColWidths(1), 50);
 }
 
 }  // namespace

@@ -342,9 +342,13 @@ class TMCustomGrid : public Platform::TCustomControl {
   void ClickFixedCellAt(Platform::TMouseButton Button, int X, int Y);
   virtual void FixedCellClicked(int ACol, int ARow);
   TFixedCellClickEvent OnFixedCellClick;
-  // A left double click at X, Y; with the spreadsheet behaviour it opens the
-  // editor on the current cell when it lies there.
+  // A left double click at X, Y: on the sizing zone of a line it fits the
+  // line to its contents; elsewhere, with the spreadsheet behaviour, it
+  // opens the editor on the current cell when it lies there.
   void DoubleClickAt(int X, int Y);
+  // Sizes column (IsCol) or row Index to what its cells show. A grid that
+  // holds no contents of its own leaves the line as it is.
+  virtual void FitLineToContent(bool IsCol, int Index);
 
   // ---- Scrolling ---------------------------------------------------------
   // The largest thumb position of a bar that scrolls by whole cells.

@@ -305,6 +305,7 @@ class TMStringGrid : public TMDrawGrid {
   // ---- Fit and zoom ------------------------------------------------------
   // Pairs of a line's index and its size.
   using TLineSizes = std::vector<std::pair<int, int>>;
+  void FitLineToContent(bool IsCol, int Index) override;
   // Gives the columns (Cols) or rows their sizes as one undo step.
   void SetLineSizes(const QString& ActionText, bool Cols, const TLineSizes& Sizes);
   // Writes the sizes, lines beyond the count passed over, and shows them

@@ -150,4 +150,12 @@ void TMStringGrid::AutoFitRows(int First, int Last) {
   SetLineSizes(tr("Fit Row Heights"), false, TContentFit(*this, false, First, Last).ChangedSizes());
 }
 
+void TMStringGrid::FitLineToContent(bool IsCol, int Index) {
+  if (IsCol) {
+    AutoFitColumns(Index, Index);
+  } else {
+    AutoFitRows(Index, Index);
+  }
+}
+
 }  // namespace MGrids
