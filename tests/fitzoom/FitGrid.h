@@ -17,11 +17,15 @@ namespace FitZoomTest {
 class FitGrid : public MGrids::TMStringGrid {
  public:
   using TMStringGrid::CellRect;
+  using TMStringGrid::EditorMode;
   using TMStringGrid::FCurrent;
   using TMStringGrid::FInplaceEdit;
   using TMStringGrid::FTopLeft;
   using TMStringGrid::GoToCell;
+  using TMStringGrid::RangeRect;
+  using TMStringGrid::SetEditorMode;
   using TMStringGrid::TMStringGrid;
+  using TMStringGrid::Zoomed;
 
   void SetAreaAlign(const MGrids::TGridRect& Area, MGrids::TTextAlign Align) {
     for (int I = 0; I < FMergedObjects->Count(); ++I)
