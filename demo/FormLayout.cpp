@@ -5,6 +5,7 @@
 
 #include "FormatBar.h"
 #include "Unit1.h"
+#include "ZoomControl.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,11 +30,13 @@ void TForm1::ArrangeComponents() {
   Form->setSpacing(0);
   Form->addWidget(GroupBox2);
   Form->addWidget(MStringGrid1, 1);
+  Form->addWidget(ZoomControl);
   // The window never shrinks below what its controls need at the current
   // font, so a person cannot squeeze a caption until it is clipped.
   Form->setSizeConstraint(QLayout::SetMinimumSize);
   // However small the window, the panel keeps its height; the grid shrinks.
   GroupBox2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  ZoomControl->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
   auto* Counts = new QGridLayout;
   Counts->addWidget(Label1, 0, 0);

@@ -3,6 +3,7 @@
 #include "FormResource.h"
 #include "FormatBar.h"
 #include "Headings.h"
+#include "ZoomControl.h"
 
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -43,9 +44,9 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
   setFont(FormFont);
   CreateComponents();
   ArrangeComponents();
-  // The client area the form was designed at; with a window frame it fits a
-  // 1024 x 768 screen.
-  resize(862, 606);
+  // The client area the form was designed at, with the zoom line under the
+  // grid; with a window frame it fits a 1024 x 768 screen.
+  resize(862, 606 + ZoomControl->sizeHint().height());
   PlaceOnScreen();
   LoadFormResource(*MStringGrid1);
   BindHandlers();
@@ -88,6 +89,7 @@ void TForm1::CreateComponents() {
   MStringGrid1 = new TMStringGrid(this);
   PrintButtons = new TPrintButtons(*MStringGrid1, GroupBox2);
   FormatBar = new TFormatBar(MStringGrid1, GroupBox2);
+  ZoomControl = new TZoomControl(*MStringGrid1, this);
 }
 
 void TForm1::BindHandlers() {

@@ -22,6 +22,7 @@
 #include <memory>
 
 class TFormatBar;
+class TZoomControl;
 // The alignment of a block of cells, as the form keeps it.
 class TGridTextAlignment : public Platform::TCollectionItem {
  public:
@@ -75,6 +76,8 @@ class TForm1 : public QWidget {
   TPrintButtons* PrintButtons;
   // Bold, italic, colours and borders for the marked block.
   TFormatBar* FormatBar;
+  // The grid's zoom, under the grid.
+  TZoomControl* ZoomControl;
 
   // The alignments chosen for blocks of cells.
   std::unique_ptr<TGridAlignments> AlignObj;
