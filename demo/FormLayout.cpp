@@ -8,6 +8,7 @@
 #include "FormatBar.h"
 #include "SortButton.h"
 #include "Unit1.h"
+#include "ZoomControl.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,11 +35,13 @@ void TForm1::ArrangeComponents() {
   Form->addWidget(GroupBox2);
   Form->addWidget(MStringGrid1, 1);
   Form->addWidget(FindBar);
+  Form->addWidget(ZoomControl);
   // The window never shrinks below what its controls need at the current
   // font, so a person cannot squeeze a caption until it is clipped.
   Form->setSizeConstraint(QLayout::SetMinimumSize);
   // However small the window, the panel keeps its height; the grid shrinks.
   GroupBox2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  ZoomControl->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
   auto* Counts = new QGridLayout;
   Counts->addWidget(Label1, 0, 0);

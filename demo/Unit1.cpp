@@ -6,6 +6,7 @@
 #include "FormatBar.h"
 #include "Headings.h"
 #include "SortButton.h"
+#include "ZoomControl.h"
 
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -46,9 +47,9 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
   setFont(FormFont);
   CreateComponents();
   ArrangeComponents();
-  // The client area the form was designed at; with a window frame it fits a
-  // 1024 x 768 screen.
-  resize(862, 606);
+  // The client area the form was designed at, with the zoom line under the
+  // grid; with a window frame it fits a 1024 x 768 screen.
+  resize(862, 606 + ZoomControl->sizeHint().height());
   PlaceOnScreen();
   LoadFormResource(*MStringGrid1);
   BindHandlers();
@@ -98,6 +99,7 @@ void TForm1::CreateComponents() {
   });
   FindBar = new TFindBar(MStringGrid1, this);
   SortButton = new TSortButton(MStringGrid1, GroupBox2);
+  ZoomControl = new TZoomControl(*MStringGrid1, this);
 }
 
 void TForm1::BindHandlers() {

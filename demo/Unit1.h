@@ -25,6 +25,7 @@ class TFileMenu;
 class TFindBar;
 class TFormatBar;
 class TSortButton;
+class TZoomControl;
 // The alignment of a block of cells, as the form keeps it.
 class TGridTextAlignment : public Platform::TCollectionItem {
  public:
@@ -83,6 +84,8 @@ class TForm1 : public QWidget {
   // Find and replace under the grid; sorting the marked block's rows.
   TFindBar* FindBar;
   TSortButton* SortButton;
+  // The grid's zoom, under the grid.
+  TZoomControl* ZoomControl;
 
   // The alignments chosen for blocks of cells.
   std::unique_ptr<TGridAlignments> AlignObj;

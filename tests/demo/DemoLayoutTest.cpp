@@ -7,6 +7,7 @@
 #include "FindBar.h"
 #include "Printers.h"
 #include "Unit1.h"
+#include "ZoomControl.h"
 
 #include "platform/Colors.h"
 
@@ -110,8 +111,12 @@ TEST_F(DemoLayout, GridFillsTheWindowBelowThePanelAndShowsItsScrollBarsOnEveryRe
     const QRect Panel = Form.GroupBox2->geometry();
     EXPECT_EQ(Panel.topLeft(), QPoint(0, Menu.bottom() + 1));
     EXPECT_EQ(Panel.width(), Case.Size.width());
-    EXPECT_EQ(Grid().geometry(),
-              QRect(0, Panel.bottom() + 1, Case.Size.width(), Case.Size.height() - Panel.bottom() - 1));
+    // The zoom line runs along the bottom under the grid; the find bar is
+    // closed.
+    const QRect Zoom = Form.ZoomControl->geometry();
+    EXPECT_EQ(Zoom, QRect(0, Case.Size.height() - Zoom.height(), Case.Size.width(), Zoom.height()));
+    EXPECT_EQ(Grid().geometry(), QRect(0, Panel.bottom() + 1, Case.Size.width(),
+                                       Case.Size.height() - Panel.bottom() - 1 - Zoom.height()));
 
     // A bar shows whole, inside the window.
     const std::pair<QScrollBar*, bool> Bars[] = {{Grid().horizontalScrollBar(), Case.HorzBar},

@@ -155,6 +155,17 @@ class TMCustomGrid : public Platform::TCustomControl {
   // Whether the layout is mirrored for a right-to-left language.
   bool UseRightToLeftAlignment() const { return layoutDirection() == Qt::RightToLeft; }
 
+  // Zoom: the view's scale in percent. Line sizes, grid lines, fonts and
+  // the editor show scaled, texts laid out anew at every scale; ColWidths,
+  // RowHeights, printing, files and streams keep unzoomed pixels. A value
+  // beyond the range is taken to its nearer end. The current cell stays
+  // where it is on screen. With the spreadsheet behaviour, Ctrl+wheel,
+  // Ctrl++, Ctrl+- and Ctrl+0 zoom in, out and back.
+  static constexpr int MinZoom = 25;
+  static constexpr int MaxZoom = 400;
+  int Zoom() const { return FZoom; }
+  void SetZoom(int Percent);
+
   void DefineProperties(Platform::TFiler& Filer) override;
 
   TNotifyEvent OnClick;
@@ -169,6 +180,7 @@ class TMCustomGrid : public Platform::TCustomControl {
   void columnMoved(int from, int to);
   void rowMoved(int from, int to);
   void cellButtonClicked(int col, int row);
+  void zoomChanged(int percent);
 
  protected:
   friend class TMergedObjects;
@@ -208,6 +220,12 @@ class TMCustomGrid : public Platform::TCustomControl {
   TGridDrawingStyle ResolvedDrawingStyle() const;
 
   // ---- Metrics and cell geometry -----------------------------------------
+  // A stored size as the view shows it at the zoom, and a shown one back.
+  int Zoomed(int Size) const { return ScaledExtent(Size, FZoom); }
+  int Unzoomed(int Size) const;
+  // The grid's font, or Font, as the view draws it at the zoom.
+  Platform::TFont ViewFont() const;
+  QFont ZoomedFont(const QFont& Font) const;
   void ComputeMetrics(TGridMetrics& Metrics);
   void ComputeMetricsForSize(TGridMetrics& Metrics, int AWidth, int AHeight);
   void ComputeFixedMetrics(TGridMetrics& Metrics);
@@ -342,9 +360,13 @@ class TMCustomGrid : public Platform::TCustomControl {
   void ClickFixedCellAt(Platform::TMouseButton Button, int X, int Y);
   virtual void FixedCellClicked(int ACol, int ARow);
   TFixedCellClickEvent OnFixedCellClick;
-  // A left double click at X, Y; with the spreadsheet behaviour it opens the
-  // editor on the current cell when it lies there.
+  // A left double click at X, Y: on the sizing zone of a line it fits the
+  // line to its contents; elsewhere, with the spreadsheet behaviour, it
+  // opens the editor on the current cell when it lies there.
   void DoubleClickAt(int X, int Y);
+  // Sizes column (IsCol) or row Index to what its cells show. A grid that
+  // holds no contents of its own leaves the line as it is.
+  virtual void FitLineToContent(bool IsCol, int Index);
 
   // ---- Scrolling ---------------------------------------------------------
   // The largest thumb position of a bar that scrolls by whole cells.
@@ -539,6 +561,10 @@ class TMCustomGrid : public Platform::TCustomControl {
   TExtentArray FRowHeights;
   TExtentArray FTabStops;
   bool FSaveCellExtents = true;
+  // The view's scale and the size tables as it shows them.
+  int FZoom = 100;
+  TScaledExtents FZoomedColWidths;
+  TScaledExtents FZoomedRowHeights;
 
   // Shape and look.
   TBorderStyle FBorderStyle = Platform::bsSingle;

@@ -27,6 +27,9 @@ class TExtentArray {
   int operator[](int Index) const { return FEntries[static_cast<std::size_t>(Index)]; }
   void Set(int Index, int Value);
   void Free();
+  // Changes with every change of the entries, and never comes back: two
+  // tables with one stamp hold the same entries.
+  std::uint64_t Stamp() const { return FStamp; }
   friend bool operator==(const TExtentArray& A, const TExtentArray& B) { return A.FEntries == B.FEntries; }
 
   // A table may hold a hundred million lines, most of them often hidden.
@@ -84,6 +87,29 @@ class TExtentArray {
   // them after a change.
   mutable std::vector<TBlock> FBlocks;
   mutable int FBlockPad = 0;
+  std::uint64_t FStamp = 0;
+
+  friend class TScaledExtents;
+};
+
+// A size scaled by Percent, rounded; a line that shows keeps at least one
+// pixel, a hidden one (no size or less) stays as it is.
+inline int ScaledExtent(int Size, int Percent) {
+  if (Size <= 0 || Percent == 100) return Size;
+  const std::int64_t Scaled = (std::int64_t{PixelExtent(Size)} * Percent + 50) / 100;
+  return static_cast<int>(std::max<std::int64_t>(1, Scaled));
+}
+
+// A table's entries scaled by a percentage, made again only when the table
+// or the percentage changed since the last time they were asked for.
+class TScaledExtents {
+ public:
+  const TExtentArray& Of(const TExtentArray& Source, int Percent);
+
+ private:
+  TExtentArray FScaled;
+  std::uint64_t FSourceStamp = 0;
+  int FPercent = 0;
 };
 
 // Inserts (Amount > 0) or removes (Amount < 0) entries at Index; every entry

@@ -14,6 +14,7 @@
 //   line moves                   stringgrid/StringGridMoves.cpp
 //   cell formats                 formats/
 //   find, replace and sort       tools/
+//   fit and zoom                 tools/, undo/LineSizeRecording.cpp
 //   fields                       grouped as the sections above
 
 #include "mgrids/CellFormat.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAbstractItemModel;
@@ -261,6 +263,18 @@ class TMStringGrid : public TMDrawGrid {
   void SortRows(const TGridRect& Block, const TSortOptions& Options);
   // The same over every scrolled cell.
   void SortRows(const TSortOptions& Options);
+  // Fit and zoom. Sizes columns (rows) First .. Last to the texts stored in
+  // them, shown or scrolled away, as they are drawn: in their formats'
+  // fonts, on their lines, with the insets the drawing keeps. A column
+  // keeps its width for a text its format wraps, and a row's height fits
+  // its texts wrapped at their cells' widths. A merged area's text asks
+  // for the room it needs beyond the area's other lines, shared evenly by
+  // the area's lines being fitted. Hidden lines, and lines without a
+  // text, keep their size. One undo step. An index outside the grid
+  // raises EInvalidGridOperation, changing nothing; First > Last fits
+  // nothing.
+  void AutoFitColumns(int First, int Last);
+  void AutoFitRows(int First, int Last);
 
   // The cells, fixed lines included, as a Qt table model whose span() is the
   // merged areas; made on the first call, owned by the grid (modelgrid/).
@@ -289,6 +303,8 @@ class TMStringGrid : public TMDrawGrid {
   friend class TSavedFormats;
   friend class TCellFinder;
   friend class TRowPermutation;
+  friend class TContentFit;
+  friend class TLineSizesCommand;
 
   // ---- Cell storage ------------------------------------------------------
   void InitStorage();
@@ -333,6 +349,16 @@ class TMStringGrid : public TMDrawGrid {
   TTextAlign CellTextAlign(bool IsMerged, int ACol, int ARow);
   // The same from the alignment Align the cell has.
   TTextAlign TextAlignFor(TTextAlign Align, int ACol, int ARow);
+
+  // ---- Fit and zoom ------------------------------------------------------
+  // Pairs of a line's index and its size.
+  using TLineSizes = std::vector<std::pair<int, int>>;
+  void FitLineToContent(bool IsCol, int Index) override;
+  // Gives the columns (Cols) or rows their sizes as one undo step.
+  void SetLineSizes(const QString& ActionText, bool Cols, const TLineSizes& Sizes);
+  // Writes the sizes, lines beyond the count passed over, and shows them
+  // once.
+  void PutLineSizes(bool Cols, const TLineSizes& Sizes);
 
   // ---- Formats the painter draws -----------------------------------------
   bool HasCellFormats() const override;

@@ -66,7 +66,7 @@ void TMCustomGrid::UpdateInplaceEditor() {
     FInplaceEdit = CreateInplaceEditor();
     FInplaceEdit->AttachGrid(this);
     FInplaceEdit->setParent(viewport());
-    FInplaceEdit->SetGridFont(Font());
+    FInplaceEdit->SetGridFont(ViewFont());
   } else if (FCurrent != TGridCoord{FInplaceCol, FInplaceRow}) {
     HideInplaceEditor();
   } else {

@@ -82,7 +82,7 @@ void VisibleCellPass(TAxisMetrics& A, int ViewSize) {
 void TMCustomGrid::ComputeFixedMetrics(TGridMetrics& Metrics) {
   auto Fill = [this](TAxisMetrics& A, bool HasLines, int FixedCount, int FirstScrollCell, int CellCount,
                      const TExtentArray& Extents, int Default) {
-    A.LineWidth = HasLines ? PixelExtent(FGridLineWidth) : 0;
+    A.LineWidth = HasLines ? Zoomed(PixelExtent(FGridLineWidth)) : 0;
     A.FixedCount = FixedCount;
     A.FirstScrollCell = FirstScrollCell;
     A.CellCount = CellCount;
@@ -90,9 +90,9 @@ void TMCustomGrid::ComputeFixedMetrics(TGridMetrics& Metrics) {
     A.FixedEnd = ClampToInt(A.SpanOf(0, FixedCount - 1));
   };
   Fill(Metrics.Horz, FOptions.Contains(goFixedVertLine) || FOptions.Contains(goVertLine), FFixedCols,
-       FTopLeft.X, FColCount, FColWidths, FDefaultColWidth);
+       FTopLeft.X, FColCount, FZoomedColWidths.Of(FColWidths, FZoom), Zoomed(FDefaultColWidth));
   Fill(Metrics.Vert, FOptions.Contains(goFixedHorzLine) || FOptions.Contains(goHorzLine), FFixedRows,
-       FTopLeft.Y, FRowCount, FRowHeights, FDefaultRowHeight);
+       FTopLeft.Y, FRowCount, FZoomedRowHeights.Of(FRowHeights, FZoom), Zoomed(FDefaultRowHeight));
 }
 
 void TMCustomGrid::ComputeMetricsForSize(TGridMetrics& Metrics, int AWidth, int AHeight) {

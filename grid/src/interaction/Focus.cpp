@@ -44,7 +44,7 @@ void TMCustomGrid::DoExit() {
 
 void TMCustomGrid::CMFontChanged() {
   TCustomControl::CMFontChanged();
-  if (FInplaceEdit) FInplaceEdit->SetGridFont(Font());
+  if (FInplaceEdit) FInplaceEdit->SetGridFont(ViewFont());
 }
 
 namespace {

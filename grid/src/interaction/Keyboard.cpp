@@ -1,10 +1,12 @@
 // Keys that move the current cell and the view, and the keys the grid claims
 // from its window's focus navigation.
 
+#include "geometry/ZoomSteps.h"
 #include "interaction/IndexClamp.h"
 #include "mgrids/CustomGrid.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace MGrids {
 
@@ -13,6 +15,9 @@ using namespace Platform;
 void TMCustomGrid::KeyDown(Word& Key, TShiftState Shift) {
   TCustomControl::KeyDown(Key, Shift);
   if (!AcceptsGridKey(Key, Shift)) Key = 0;
+  if (FSpreadsheetBehaviour && Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt)) {
+    if (const std::optional<int> Zoom = ZoomKeyTarget(Key, FZoom)) return SetZoom(*Zoom);
+  }
   if (FSpreadsheetBehaviour && ApplyEntryKey(Key, Shift)) return;
   TGridMetrics M;
   ComputeMetrics(M);

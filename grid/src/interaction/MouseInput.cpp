@@ -99,6 +99,16 @@ bool TMCustomGrid::PressLeftButton(TShiftState Shift, int X, int Y) {
 
 void TMCustomGrid::DoubleClickAt(int X, int Y) {
   DblClick();
+  TGridMetrics Sizing;
+  ComputeMetrics(Sizing);
+  TGridState Zone = gsNormal;
+  int Index = -1;
+  int Pos = 0;
+  int Ofs = 0;
+  HitTestSizing(X, Y, Zone, Index, Pos, Ofs, Sizing);
+  // The zone past the last whole line names a line that may not exist.
+  if (Zone == gsColSizing && Index < FColCount) return FitLineToContent(true, Index);
+  if (Zone == gsRowSizing && Index < FRowCount) return FitLineToContent(false, Index);
   if (!FSpreadsheetBehaviour || !FOptions.Contains(goEditing)) return;
   TGridMetrics M;
   ComputeMetrics(M);
@@ -107,6 +117,11 @@ void TMCustomGrid::DoubleClickAt(int X, int Y) {
   const TGridRect Hit = Found.Found() ? MergedAreaInGrid(Found.Rect()) : CoordsToGridRect(Cell, Cell);
   // The press before made the cell current, unless a handler refused it.
   if (CellInGridRect(FCurrent.X, FCurrent.Y, Hit)) OpenEditor();
+}
+
+void TMCustomGrid::FitLineToContent(bool IsCol, int Index) {
+  (void)IsCol;
+  (void)Index;
 }
 
 void TMCustomGrid::PressHeadingCell(TGridCoord Cell, int X, int Y) {

@@ -33,10 +33,11 @@ void TMCustomGrid::FinishSizing() {
   const std::int64_t NewSize = FSizingPos - LineStart;
   // A line dragged onto its start, or past it, keeps its size.
   if (NewSize <= 1) return;
+  // The size dragged out on screen is stored as it is at 100 %.
   if (Cols) {
-    SetColWidths(FSizingIndex, ClampToInt(NewSize));
+    SetColWidths(FSizingIndex, Unzoomed(ClampToInt(NewSize)));
   } else {
-    SetRowHeights(FSizingIndex, ClampToInt(NewSize));
+    SetRowHeights(FSizingIndex, Unzoomed(ClampToInt(NewSize)));
   }
   NotifyDesigner();
 }

@@ -117,7 +117,7 @@ void TMCustomGrid::ApplyPixelScrollCode(int ScrollCode, int Pos, int Factor) {
   // The column's width as the geometry takes it, so that its overhang
   // stays far inside int.
   const int MaxOffset = M.Horz.CellExtent(M.Horz.FirstScrollCell) - Available;
-  const int Digit = QFontMetrics(Font().Font).horizontalAdvance(QLatin1Char('0'));
+  const int Digit = QFontMetrics(ViewFont().Font).horizontalAdvance(QLatin1Char('0'));
   // Wide enough for any position a scroll bar can report: the clamp below
   // brings it back.
   std::int64_t N = FColOffset;

@@ -88,7 +88,7 @@ void TMCustomGrid::UpdateScrollRanges() {
       if (!AllowsHorz(Style)) return;
       // A single column scrolls by pixels over its overhang.
       if (FColCount == 1) {
-        SetScrollRange(SB_HORZ, 0, std::max(0, PixelExtent(ColWidths(0)) - ClientWidth()));
+        SetScrollRange(SB_HORZ, 0, std::max(0, Zoomed(PixelExtent(ColWidths(0))) - ClientWidth()));
         return;
       }
       const int MaxX = LastTopLeft().X;

@@ -1,6 +1,8 @@
 // The mouse wheel moves the current cell a row at a time, or, with the
-// spreadsheet behaviour, scrolls the view; the pan gesture scrolls the view
+// spreadsheet behaviour, scrolls the view (zooms it with Ctrl); the pan gesture scrolls the view
 // by whole rows or columns.
+
+#include "geometry/ZoomSteps.h"
 
 #include "mgrids/CustomGrid.h"
 
@@ -37,6 +39,8 @@ bool TMCustomGrid::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
 }
 
 void TMCustomGrid::ScrollViewByWheel(bool Down, TShiftState Shift) {
+  // Ctrl turns the wheel into a zoom: up enlarges, as in every viewer.
+  if (Shift.Contains(ssCtrl)) return SetZoom(NextZoomStep(FZoom, Down ? -1 : 1));
   TGridMetrics M;
   ComputeMetrics(M);
   const TGridCoord Max = MaxTopLeft({FColCount - 1, FRowCount - 1}, M);
@@ -75,9 +79,9 @@ void TMCustomGrid::DoGesture(const TGestureEventInfo& EventInfo, bool& Handled) 
   const int DX = EventInfo.Location.X - FPanPoint.X;
   // A vertical move takes precedence over a horizontal one.
   if (std::abs(DY) > 1) {
-    Pan(SB_VERT, DY, RowHeights(FTopLeft.Y), &TPoint::Y);
+    Pan(SB_VERT, DY, Zoomed(RowHeights(FTopLeft.Y)), &TPoint::Y);
   } else if (std::abs(DX) > 1) {
-    Pan(SB_HORZ, DX, ColWidths(FTopLeft.X), &TPoint::X);
+    Pan(SB_HORZ, DX, Zoomed(ColWidths(FTopLeft.X)), &TPoint::X);
   }
 }
 

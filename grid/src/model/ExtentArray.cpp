@@ -12,12 +12,25 @@ void TExtentArray::Set(int Index, int Value) {
   Changed(Index, Index);
 }
 
+namespace {
+
+// Stamps are handed out from one count, so that no two states of any two
+// tables share one.
+std::uint64_t NextStamp() {
+  static std::uint64_t Last = 0;
+  return ++Last;
+}
+
+}  // namespace
+
 void TExtentArray::Free() {
   FEntries = {};
   FBlocks = {};
+  FStamp = NextStamp();
 }
 
 void TExtentArray::Changed(int First, int Last) {
+  FStamp = NextStamp();
   FBlocks.resize((FEntries.size() + BlockSize - 1) / BlockSize);
   const int LastBlock = std::min(Last >> BlockShift, static_cast<int>(FBlocks.size()) - 1);
   for (int B = First >> BlockShift; B <= LastBlock; ++B) FBlocks[static_cast<std::size_t>(B)].Stale = true;
@@ -173,5 +186,18 @@ void MoveExtentEntry(TExtentArray& Extents, int From, int To) {
 }
 
 bool SameExtents(const TExtentArray& A, const TExtentArray& B) { return A == B; }
+
+const TExtentArray& TScaledExtents::Of(const TExtentArray& Source, int Percent) {
+  if (Percent == 100) return Source;
+  if (Source.Stamp() == FSourceStamp && Percent == FPercent && FScaled.Count() == Source.Count())
+    return FScaled;
+  FScaled.FEntries.resize(Source.FEntries.size());
+  std::transform(Source.FEntries.begin(), Source.FEntries.end(), FScaled.FEntries.begin(),
+                 [Percent](int Size) { return ScaledExtent(Size, Percent); });
+  FScaled.Changed(0, FScaled.Count() - 1);
+  FSourceStamp = Source.Stamp();
+  FPercent = Percent;
+  return FScaled;
+}
 
 }  // namespace MGrids

@@ -124,8 +124,9 @@ void TMModelGrid::PaintItem(const QModelIndex& Index, const TRect& ARect, TGridD
 
   const QString Text = Index.data(Qt::DisplayRole).toString();
   if (!Text.isEmpty()) {
+    // An item's own font size is scaled by the zoom as the grid's is.
     if (const QVariant Font = Index.data(Qt::FontRole); Font.metaType() == QMetaType::fromType<QFont>())
-      C.Font().Font = Font.value<QFont>().resolve(C.Font().Font);
+      C.Font().Font = ZoomedFont(Font.value<QFont>().resolve(font()));
     // A selected item keeps the highlight's text colour, as it keeps its
     // background.
     if (!AState.Contains(gdSelected)) {

@@ -6,6 +6,7 @@
 // apart from the view (a printed page) is painted by PaintBlock.cpp.
 
 #include "PlacedBlock.h"
+#include "geometry/ZoomSteps.h"
 #include "mgrids/CellFormat.h"
 #include "mgrids/CustomGrid.h"
 
@@ -88,6 +89,9 @@ class TGridPainter {
   TMCustomGrid& Grid;
   Platform::TCanvas& Canvas;
   TGridMetrics M;
+  // The scale of the fonts: the view's zoom on screen; a printed block
+  // keeps its stored sizes.
+  int Zoom = 100;
   TColor GridLineColor = 0;
   TColor FixedLineColor = 0;
   TColor FixedCellColor = 0;

@@ -48,6 +48,13 @@ std::pair<const TPlacedLine*, const TPlacedLine*> LinesWithin(const std::vector<
 }  // namespace
 
 void TGridPainter::PaintBlock(const TPlacedBlock& Block) {
+  // A printed block has the stored sizes and grid lines, whatever the
+  // view's zoom; the zoom is back however the paint ends.
+  struct TUnzoomedScope {
+    TMCustomGrid& Grid;
+    int Zoom;
+    ~TUnzoomedScope() { Grid.FZoom = Zoom; }
+  } Unzoomed{Grid, std::exchange(Grid.FZoom, 100)};
   ChooseColors();
   Grid.ComputeMetrics(M);
   ChooseCellLook();

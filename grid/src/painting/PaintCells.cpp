@@ -212,7 +212,7 @@ void TGridPainter::PaintCellLook(int ACol, int ARow, const TGridRect& Block, con
                                  TGridDrawState State, TColor Color, bool WithContent) {
   const TGridOptions Options = Grid.FOptions;
   if (Grid.FDefaultDrawing || Grid.IsDesigning()) {
-    Canvas.SetFont(Grid.Font());
+    Canvas.SetFont({ScaledFont(Grid.Font().Font, Zoom), Grid.Font().Color});
     const bool Highlighted =
         State.Contains(gdSelected) && (!State.Contains(gdFocused) || Options.Contains(goDrawFocusSelected) ||
                                        Options.Contains(goRowSelect));

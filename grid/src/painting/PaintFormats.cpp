@@ -119,7 +119,8 @@ const QFont& TGridPainter::FormatFont(const TCellFormat& Format) {
   if (!Added && SameFont(Found->second.Format, Format)) return Found->second.Font;
   const auto Made = std::find_if(FontsMade.begin(), FontsMade.end(),
                                  [&](const TFormatFont& Font) { return SameFont(Font.Format, Format); });
-  Found->second = {Format, Made != FontsMade.end() ? Made->Font : Format.FontOver(Grid.Font().Font)};
+  Found->second = {
+      Format, Made != FontsMade.end() ? Made->Font : ScaledFont(Format.FontOver(Grid.Font().Font), Zoom)};
   if (Made == FontsMade.end()) FontsMade.push_back(Found->second);
   return Found->second.Font;
 }

@@ -54,6 +54,7 @@ bool TGridPainter::ThemedOnWindows6() const {
 }
 
 void TGridPainter::Run() {
+  Zoom = Grid.FZoom;
   ChooseColors();
   Grid.ComputeMetrics(M);
   // Withdrawn however the paint ends, even by an exception from a cell.

@@ -4,6 +4,7 @@
 
 #include "mgrids/MergedRegistry.h"
 #include "mgrids/StringGrid.h"
+#include "stringgrid/CellTextLayout.h"
 
 #include "platform/Mnemonics.h"
 #include "platform/Text.h"
@@ -28,27 +29,6 @@ constexpr std::array<TTextFormat, 10> AlignFormats{DT_LEFT,       DT_CENTER, DT_
                                                    DT_LEFT,       DT_CENTER, DT_RIGHT,  // centred row
                                                    DT_LEFT,       DT_CENTER, DT_RIGHT,  // bottom row
                                                    DT_EDITCONTROL};
-
-// Text keeps this distance from the cell's left and top edges, and in the
-// box alignments from its right edge.
-constexpr int TextInset = 2;
-
-// Align with the axes that Format places taken from it. The edit-control
-// layout has no axes to keep: a format that places or wraps the text turns
-// it into the box position that looks the same, the top left.
-TTextAlign FormattedTextAlign(TTextAlign Align, const TCellFormat& Format) {
-  const bool Placed =
-      Format.HorizontalAlignment || Format.VerticalAlignment || Format.WrapText.value_or(false);
-  if (Align == TO_EDITCONTROL && !Placed) return Align;
-  if (Align == TO_EDITCONTROL) Align = TO_TOPLEFT;
-  int Column = Align % 3;
-  int Row = Align / 3;
-  if (const auto H = Format.HorizontalAlignment)
-    Column = *H == Qt::AlignLeft ? 0 : (*H == Qt::AlignHCenter ? 1 : 2);
-  if (const auto V = Format.VerticalAlignment)
-    Row = *V == Qt::AlignTop ? 0 : (*V == Qt::AlignVCenter ? 1 : 2);
-  return static_cast<TTextAlign>(Row * 3 + Column);
-}
 
 bool IsCentred(TTextAlign Align) { return Align >= TO_CENTERLEFT && Align <= TO_CENTERRIGHT; }
 bool IsBottom(TTextAlign Align) { return Align >= TO_BOTTOMLEFT && Align <= TO_BOTTOMRIGHT; }
@@ -79,6 +59,26 @@ qsizetype WholeLines(qsizetype Count, int Height, int LineHeight) {
 
 }  // namespace
 
+TTextAlign FormattedTextAlign(TTextAlign Align, const TCellFormat& Format) {
+  const bool Placed =
+      Format.HorizontalAlignment || Format.VerticalAlignment || Format.WrapText.value_or(false);
+  if (Align == TO_EDITCONTROL && !Placed) return Align;
+  if (Align == TO_EDITCONTROL) Align = TO_TOPLEFT;
+  int Column = Align % 3;
+  int Row = Align / 3;
+  if (const auto H = Format.HorizontalAlignment)
+    Column = *H == Qt::AlignLeft ? 0 : (*H == Qt::AlignHCenter ? 1 : 2);
+  if (const auto V = Format.VerticalAlignment)
+    Row = *V == Qt::AlignTop ? 0 : (*V == Qt::AlignVCenter ? 1 : 2);
+  return static_cast<TTextAlign>(Row * 3 + Column);
+}
+
+bool CutsIntoLines(const QString& Text, TTextAlign Align, int TextWidth, int CellWidth, bool Wrap) {
+  if (Align == TO_EDITCONTROL) return false;
+  const int LineWidth = SaturatedInt(std::int64_t{CellWidth} - 2 * TextInset);
+  return (Wrap && TextWidth >= LineWidth) || std::any_of(Text.begin(), Text.end(), IsLineBreak);
+}
+
 void PaintCellText(TCanvas& Canvas, const QString& Text, TTextAlign Align, const TRect& ARect, int& TextWidth,
                    int& TextHeight, bool DrawMnemonics, bool Wrap) {
   TRect R = ARect;
@@ -87,12 +87,12 @@ void PaintCellText(TCanvas& Canvas, const QString& Text, TTextAlign Align, const
   QString Out = Text;
   int BlockHeight = LineHeight;
   if (Align != TO_EDITCONTROL) {
-    const int LineWidth = SaturatedInt(std::int64_t{R.Width()} - 2 * TextInset);
     // Most cells hold one line narrower than the cell, drawn as it is; the
     // others are cut into lines.
-    if ((Wrap && TextWidth >= LineWidth) || std::any_of(Text.begin(), Text.end(), IsLineBreak)) {
+    if (CutsIntoLines(Text, Align, TextWidth, R.Width(), Wrap)) {
       // Unwrapped, a line is cut only where the text breaks it.
-      const int WrapWidth = Wrap ? LineWidth : std::numeric_limits<int>::max();
+      const int WrapWidth =
+          Wrap ? SaturatedInt(std::int64_t{R.Width()} - 2 * TextInset) : std::numeric_limits<int>::max();
       QStringList Lines = WrapText(Canvas, Text, WrapWidth, DrawMnemonics);
       Lines.resize(WholeLines(Lines.size(), R.Height(), LineHeight));
       Out = Lines.join(QLatin1Char('\n'));
