@@ -333,6 +333,10 @@ class TMStringGrid : public TMDrawGrid {
   // Writes an edit's text into the cell; with an undo stack, the commits of
   // one typing session make one step.
   void RecordCellEdit(int ACol, int ARow, const QString& Value);
+  // Runs Change, which may replace the whole grid (counts, fixed lines,
+  // sizes, texts, areas and formats), as one undo step putting all of it
+  // back.
+  void RecordWholeGridChange(const QString& ActionText, const std::function<void()>& Change);
   // With SpreadsheetBehaviour the step of a typing session is pushed when
   // the session ends, and not at all when it changed nothing.
   void EditSessionEnded() override;

@@ -53,12 +53,8 @@ TSpreadsheetLoadResult TMStringGrid::LoadFromSpreadsheet(const QString& FileName
   } catch (const TLoadCancelled&) {
     return Result;
   }
-  const TGridFileContents& Contents = Sheet.Contents;
-  // The whole grid before and after: the step undoes every cell.
-  const TGridRect Whole{0, 0, std::max(ColCount(), Contents.ColCount) - 1,
-                        std::max(RowCount(), Contents.RowCount) - 1};
-  RecordBlockChange(tr("Open %1").arg(QFileInfo(FileName).fileName()), Whole, [&] {
-    Contents.ApplyTo(*this);
+  RecordWholeGridChange(tr("Open %1").arg(QFileInfo(FileName).fileName()), [&] {
+    Sheet.Contents.ApplyTo(*this);
     for (const auto& [Block, Format] : Sheet.Formats) SetCellFormats(Block, Format, faReplace);
   });
   Result.Loaded = true;
