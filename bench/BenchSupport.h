@@ -13,7 +13,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 // The top-left cells of Count 2 x 2 blocks on an even lattice over the Cols
@@ -99,3 +101,13 @@ inline int RunBenchmarksOffscreen(int argc, char** argv, const std::function<voi
   BeforeExit();
   return 0;
 }
+
+// Keeps the real time of every run, for the table.
+class TTableReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& Report) override {
+    for (const Run& R : Report) Millis[R.benchmark_name()] = R.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(Report);
+  }
+  std::map<std::string, double> Millis;
+};

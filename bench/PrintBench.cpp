@@ -118,16 +118,6 @@ BENCHMARK(BM_GridToPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTi
 BENCHMARK(BM_FloorToPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_LayOutMillionRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps the real time of every run, for the table.
-class TTableReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Report) override {
-    for (const Run& R : Report) Millis[R.benchmark_name()] = R.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(Report);
-  }
-  std::map<std::string, double> Millis;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {

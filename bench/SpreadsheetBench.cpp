@@ -110,16 +110,6 @@ BENCHMARK(BM_OrcusDocumentLoad)->Unit(benchmark::kMillisecond)->Iterations(3)->U
 BENCHMARK(BM_GridSave)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_WriterAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// Keeps the real time of every run, for the table.
-class TTableReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Report) override {
-    for (const Run& R : Report) Millis[R.benchmark_name()] = R.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(Report);
-  }
-  std::map<std::string, double> Millis;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
