@@ -275,7 +275,10 @@ void TForm1::MStringGrid1DrawCell(int ACol, int ARow, const Platform::TRect& Rec
 }
 
 void TForm1::MStringGrid1TextAlignChange(int ACol, int ARow, TTextAlign& TextAlign) {
-  TextAlign = CellAlignment(ACol, ARow);
+  // Blocks aligned on this form take their alignment; every other cell
+  // keeps the one the grid chose from its area and its cell format.
+  if (const int Index = AlignObj->IndexOfCell(ACol, ARow); Index >= 0)
+    TextAlign = AlignObj->Item(Index)->TextAlgmnt;
 }
 
 void TForm1::MStringGrid1CellButtonStyleChange(int ACol, TCellButtonStyle& CellButtonStyle) {

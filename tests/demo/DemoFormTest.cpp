@@ -96,6 +96,40 @@ TEST_F(DemoForm, PressingAnAreaSelectsItShowsItsAlignmentAndTheRadioGroupsChange
   EXPECT_EQ(Form.RadioGroup2->ItemIndex(), 2) << "RIGHT";
 }
 
+// A cell format's alignment shows in the demo too, in the fixed row as in
+// the scrolled cells, until the form's own alignment is chosen for a block.
+TEST_F(DemoForm, ACellFormatsAlignmentShowsUnlessTheFormAlignsTheBlock) {
+  for (const TGridCoord Cell : {TGridCoord{2, 0}, TGridCoord{3, 4}}) {
+    Grid().SetCells(Cell.X, Cell.Y, QStringLiteral("ab"));
+    TCellFormat Right;
+    Right.HorizontalAlignment = Qt::AlignRight;
+    Grid().SetCellFormat(Cell.X, Cell.Y, Right);
+    const TRect R = Grid().CellRect(Cell.X, Cell.Y);
+    // The text is dark on a light ground, which in the fixed row shades.
+    const auto Ink = [&] {
+      Grid().repaint();
+      const QImage Image = Picture();
+      std::optional<std::pair<int, int>> Span;
+      for (int X = R.Left + 3; X < R.Right - 3; ++X)
+        for (int Y = R.Top + 3; Y < R.Bottom - 3; ++Y)
+          if (Image.pixelColor(X, Y).lightness() < 96)
+            Span = Span ? std::pair{std::min(Span->first, X), std::max(Span->second, X)} : std::pair{X, X};
+      return Span;
+    };
+    const auto Formatted = Ink();
+    ASSERT_TRUE(Formatted);
+    EXPECT_GT(Formatted->first, (R.Left + R.Right) / 2) << Cell.X << "," << Cell.Y;
+    if (Cell.Y == 0) continue;
+    Press(Cell);
+    ChooseRadio(Form.RadioGroup2, 0);
+    // Away from the cell, so that its text is not drawn highlighted.
+    Press({1, 1});
+    const auto Chosen = Ink();
+    ASSERT_TRUE(Chosen);
+    EXPECT_LT(Chosen->second, (R.Left + R.Right) / 2) << "the form's left alignment wins";
+  }
+}
+
 TEST_F(DemoForm, TheHeadingsNameTheColumnsAndRowsAsTheCellsTextWouldShowIt) {
   // The demo's heading for column 2 ("B") and row 3 ("3") look exactly as
   // the same texts typed into the heading cells and centred.
