@@ -4,6 +4,8 @@
 #include "ExtentValues.h"
 #include "GridAxis.h"
 
+#include "Streaming.h"
+
 #include "platform/Exceptions.h"
 #include "platform/Stream.h"
 
@@ -18,19 +20,6 @@ using namespace MGridsTest;
 using Platform::EReadError;
 using Platform::TReader;
 using Platform::TWriter;
-
-QByteArray Streamed(TMCustomGrid& Grid, TMCustomGrid* Ancestor = nullptr) {
-  QByteArray Buffer;
-  TWriter Writer(Buffer);
-  Writer.SetAncestor(Ancestor);
-  Writer.WriteProperties(Grid);
-  return Buffer;
-}
-
-void ReadInto(TMCustomGrid& Grid, const QByteArray& Buffer) {
-  TReader Reader(Buffer);
-  Reader.ReadProperties(Grid);
-}
 
 // One list property followed by the end of the property block, as the
 // writer frames it.

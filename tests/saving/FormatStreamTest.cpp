@@ -5,6 +5,8 @@
 #include "FormatSections.h"
 #include "MGrids.h"
 
+#include "Streaming.h"
+
 #include "platform/Exceptions.h"
 #include "platform/Stream.h"
 
@@ -15,22 +17,10 @@
 namespace {
 
 using namespace MGrids;
+using namespace MGridsTest;
 using Platform::EReadError;
 using Platform::TReader;
 using Platform::TWriter;
-
-QByteArray Streamed(TMCustomGrid& Grid, TMCustomGrid* Ancestor = nullptr) {
-  QByteArray Buffer;
-  TWriter Writer(Buffer);
-  Writer.SetAncestor(Ancestor);
-  Writer.WriteProperties(Grid);
-  return Buffer;
-}
-
-void ReadInto(TMCustomGrid& Grid, const QByteArray& Buffer) {
-  TReader Reader(Buffer);
-  Reader.ReadProperties(Grid);
-}
 
 // The formats' property holding Values, then the end of the block.
 QByteArray FormatsProperty(const std::vector<std::int32_t>& Values) {
